@@ -1,0 +1,22 @@
+#include "content/scenes.hpp"
+
+#include "content/scene_builders.hpp"
+#include "engine/core/engine.hpp"
+#include "game/shell/scene_names.hpp"
+#include "game/shell/zolt_application.hpp"
+
+namespace ringway::content {
+
+void registerGame(rw::Engine& engine) {
+  rw::SceneManager& s = engine.scenes();
+  s.add(scenes::Start, buildStartScene);
+  s.add(scenes::Loading, buildLoadingScene);
+  s.add(scenes::MainMenu, buildMainMenu);
+  s.add(scenes::LevelSelection, buildLevelSelection);
+  s.add(scenes::GamePlay, buildGamePlay);
+  s.add(scenes::ProductPurchase, buildProductPurchase);
+  s.add(scenes::AdsTestScene, buildAdsTestScene);
+  ZOLTApplication::describe(engine.staticOperations());
+}
+
+}  // namespace ringway::content

@@ -1,0 +1,60 @@
+#include "engine/core/date_clock.hpp"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace rw {
+
+std::time_t DateClock::now() const {
+  return std::time(nullptr) + static_cast<std::time_t>(std::llround(offsetSeconds_));
+}
+
+void DateClock::set(std::time_t when) { offsetSeconds_ = static_cast<double>(when - std::time(nullptr)); }
+
+void DateClock::advanceHours(double hours) { offsetSeconds_ += hours * 3600.0; }
+
+std::string DateClock::format(std::time_t when) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  std::array<char, 32> text{};
+  std::strftime(text.data(), text.size(), "%Y-%m-%d %H:%M:%S", &local);
+  return text.data();
+}
+
+std::optional<std::time_t> DateClock::parse(std::string_view text) {
+  if (text.size() != 19) {
+    return std::nullopt;
+  }
+  const std::string copy(text);
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  char tail = 0;
+  if (std::sscanf(copy.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &year, &month, &day, &hour, &minute, &second,
+                  &tail) != 6) {
+    return std::nullopt;
+  }
+  if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60 || year < 1970 ||
+      hour < 0 || minute < 0 || second < 0) {
+    return std::nullopt;
+  }
+  std::tm local{};
+  local.tm_year = year - 1900;
+  local.tm_mon = month - 1;
+  local.tm_mday = day;
+  local.tm_hour = hour;
+  local.tm_min = minute;
+  local.tm_sec = second;
+  local.tm_isdst = -1;
+  const std::time_t result = std::mktime(&local);
+  if (result == static_cast<std::time_t>(-1) || local.tm_mday != day) {
+    return std::nullopt;  // 31 February and the like roll over: refuse them
+  }
+  return result;
+}
+
+}  // namespace rw

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/handle.hpp"
+#include "engine/core/value.hpp"
+
+namespace rw {
+
+/// The list of actions a widget or trigger runs (a button's click, a slider's change). An entry is
+/// either a callable, or an operation named by type and name on a target object, as scene data
+/// binds them; a by-name entry whose target is gone is skipped.
+class EventList {
+ public:
+  void add(std::function<void()> action) { entries_.push_back(Entry{std::move(action), {}, {}, {}, {}}); }
+  /// Binds `Type.Operation` on `target` with fixed arguments.
+  void addCall(ObjectHandle target, std::string type, std::string operation, std::vector<Value> args = {}) {
+    entries_.push_back(Entry{{}, target, std::move(type), std::move(operation), std::move(args)});
+  }
+  void clear() { entries_.clear(); }
+  [[nodiscard]] std::size_t size() const { return entries_.size(); }
+  [[nodiscard]] bool empty() const { return entries_.empty(); }
+
+  /// Runs every entry in order. Errors of by-name entries go to the target's engine log.
+  void invoke() const;
+
+ private:
+  struct Entry {
+    std::function<void()> action;
+    ObjectHandle target;
+    std::string type;
+    std::string operation;
+    std::vector<Value> args;
+  };
+  std::vector<Entry> entries_;
+};
+
+/// An event list whose actions receive the new value (toggle, slider, drop-down, input field).
+template <class T>
+class ValueEventList {
+ public:
+  void add(std::function<void(const T&)> action) { actions_.push_back(std::move(action)); }
+  void clear() { actions_.clear(); }
+  [[nodiscard]] std::size_t size() const { return actions_.size(); }
+  void invoke(const T& value) const {
+    const auto copy = actions_;  // an action may rebind the list
+    for (const auto& action : copy) {
+      action(value);
+    }
+  }
+
+ private:
+  std::vector<std::function<void(const T&)>> actions_;
+};
+
+}  // namespace rw

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+namespace rw {
+
+class Component;
+class GameObject;
+
+/// The engine's lifecycle rules in one place: who gets awake, enable, disable and destroy, and in
+/// which order. Every entry point re-checks state before each call, because a hook may activate,
+/// deactivate or destroy anything.
+class Lifecycle {
+ public:
+  /// For a tree that just became live or active: awake for every component not yet awoken, then
+  /// enable for every enabled one, in hierarchy order (all awakes before any enable).
+  static void activate(const std::vector<GameObject*>& roots);
+  /// Disable notifications for a tree that stopped being active; stops its routines.
+  static void deactivate(GameObject& root);
+
+  static void enableOne(Component& component);
+  static void disableOne(Component& component, bool stopRoutines);
+
+  /// Disable (if enabled), destroy notification, cancel calls and routines, free the handle.
+  /// The memory itself is released by the caller.
+  static void retire(Component& component);
+  /// Retires every component of the subtree, children first, and frees the objects' handles.
+  static void retireTree(GameObject& root);
+
+  /// Recomputes `activeInHierarchy` below `root` and appends the objects whose value changed.
+  static void refreshActivity(GameObject& root, bool parentActive, std::vector<GameObject*>& changed);
+
+ private:
+  static void collect(GameObject& root, std::vector<GameObject*>& out);
+};
+
+}  // namespace rw

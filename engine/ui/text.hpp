@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.hpp"
+
+namespace rw::ui {
+
+/// A line or block of interface text.
+class Text : public Component {
+ public:
+  static constexpr std::string_view TypeName = "Text";
+  std::string text;
+  float fontSize = 24.0F;
+  glm::vec4 color{1.0F};
+};
+
+}  // namespace rw::ui
