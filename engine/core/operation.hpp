@@ -106,6 +106,16 @@ class TypeBuilder {
                         }});
     return *this;
   }
+  /// Registers a const member function (a query whose result is dropped when called by name).
+  template <class R, class... A>
+  TypeBuilder& op(std::string name, R (T::*fn)(A...) const) {
+    info_.add(Operation{std::move(name), sizeof...(A), [fn](Component& self, Args args) {
+                          return detail::applyArgs<A...>(
+                              args, [&](auto&&... a) { (static_cast<T&>(self).*fn)(std::forward<decltype(a)>(a)...); },
+                              std::index_sequence_for<A...>{});
+                        }});
+    return *this;
+  }
 
  private:
   TypeInfo& info_;

@@ -21,6 +21,10 @@ class EngineFixture : public ::testing::Test {
         prefs_(std::make_unique<rw::PreferenceStore>(dir_.path() / "prefs.sqlite", storeLog_)),
         engine_(std::make_unique<rw::Engine>(platform_, *prefs_, 1)) {}
 
+  /// The engine goes first, while members of derived fixtures that its components may still
+  /// touch on shutdown (journals, counters) are alive.
+  void TearDown() override { engine_.reset(); }
+
   rw::Engine& engine() { return *engine_; }
   rw::PreferenceStore& prefs() { return *prefs_; }
   rw::HeadlessPlatform& platform() { return platform_; }

@@ -23,7 +23,6 @@ class Recorder : public rw::Component {
   void onEnable() override { note("enable"); }
   void start() override { note("start"); run(onStart); }
   void update() override { note("update"); run(onUpdate); }
-  void fixedUpdate() override { note("fixed"); }
   void lateUpdate() override { note("late"); }
   void onDisable() override { note("disable"); }
   void onDestroy() override { note("destroy"); }

@@ -1,0 +1,67 @@
+// Cost of the engine's per-frame update dispatch against the floor of a bare virtual call loop.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "bench/bench_support.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/platform/headless_platform.hpp"
+#include "engine/prefs/preference_store.hpp"
+
+namespace {
+
+constexpr int ComponentCount = 10'000;
+
+class Spinner : public rw::Component {
+ public:
+  static constexpr std::string_view TypeName = "Spinner";
+  void update() override { benchmark::DoNotOptimize(++turns); }
+  long turns = 0;
+};
+
+struct BareBase {
+  virtual ~BareBase() = default;
+  virtual void update() = 0;
+};
+struct BareSpinner final : BareBase {
+  void update() override { benchmark::DoNotOptimize(++turns); }
+  long turns = 0;
+};
+
+void BM_EngineFrameWith10000Updates(benchmark::State& state) {
+  ringway::bench::ScratchFolder folder;
+  rw::Log log;
+  rw::HeadlessPlatform platform(folder.path());
+  rw::PreferenceStore prefs(folder.path() / "prefs.sqlite", log);
+  rw::Engine engine(platform, prefs, 1);
+  engine.scenes().add("Bench", [](rw::Scene& scene) {
+    for (int i = 0; i < ComponentCount; ++i) {
+      scene.create("Spinner").addComponent<Spinner>();
+    }
+  });
+  engine.scenes().load("Bench");
+  engine.tick(1.0F / 60.0F);
+  for (auto _ : state) {
+    engine.tick(1.0F / 60.0F);
+  }
+  state.SetItemsProcessed(state.iterations() * ComponentCount);
+}
+BENCHMARK(BM_EngineFrameWith10000Updates);
+
+void BM_BareVirtualLoop10000(benchmark::State& state) {
+  std::vector<std::unique_ptr<BareBase>> objects;
+  for (int i = 0; i < ComponentCount; ++i) {
+    objects.push_back(std::make_unique<BareSpinner>());
+  }
+  for (auto _ : state) {
+    for (const auto& object : objects) {
+      object->update();
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * ComponentCount);
+}
+BENCHMARK(BM_BareVirtualLoop10000);
+
+}  // namespace
