@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/scene.hpp"
+#include "engine/core/scene_manager.hpp"
 
 namespace ringway::content {
 
@@ -9,7 +12,7 @@ void buildStartScene(rw::Scene& scene);
 void buildLoadingScene(rw::Scene& scene);
 void buildMainMenu(rw::Scene& scene);
 void buildLevelSelection(rw::Scene& scene);
-void buildGamePlay(rw::Scene& scene);
+std::vector<rw::SceneBuildStep> gamePlaySteps();
 void buildProductPurchase(rw::Scene& scene);
 void buildAdsTestScene(rw::Scene& scene);
 

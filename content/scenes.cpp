@@ -13,7 +13,7 @@ void registerGame(rw::Engine& engine) {
   s.add(scenes::Loading, buildLoadingScene);
   s.add(scenes::MainMenu, buildMainMenu);
   s.add(scenes::LevelSelection, buildLevelSelection);
-  s.add(scenes::GamePlay, buildGamePlay);
+  s.add(scenes::GamePlay, gamePlaySteps());
   s.add(scenes::ProductPurchase, buildProductPurchase);
   s.add(scenes::AdsTestScene, buildAdsTestScene);
   ZOLTApplication::describe(engine.staticOperations());

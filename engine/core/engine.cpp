@@ -9,9 +9,17 @@
 namespace rw {
 
 Engine::Engine(Platform& platform, PreferenceStore& prefs, std::uint64_t seed)
+    : Engine(platform, prefs, nullptr, seed) {}
+
+Engine::Engine(Platform& platform, PreferenceStore& prefs, Log& log, std::uint64_t seed)
+    : Engine(platform, prefs, &log, seed) {}
+
+Engine::Engine(Platform& platform, PreferenceStore& prefs, Log* sharedLog, std::uint64_t seed)
     : platform_(platform),
       prefs_(prefs),
       slots_(SlotTable::acquire()),
+      ownLog_(sharedLog == nullptr ? std::make_unique<Log>() : nullptr),
+      log_(sharedLog == nullptr ? *ownLog_ : *sharedLog),
       random_(seed),
       scheduler_(log_),
       routines_(time_, log_),

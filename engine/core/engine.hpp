@@ -57,7 +57,11 @@ using Template = std::function<GameObject&(Scene& scene, GameObject* parent)>;
 /// 10. preference flush: the frame's changed keys are committed in one transaction.
 class Engine {
  public:
+  /// The engine keeps a log of its own.
   Engine(Platform& platform, PreferenceStore& prefs, std::uint64_t seed = 0);
+  /// The engine writes into `log`, which it shares with services created before it (the
+  /// preference store reports a damaged file there).
+  Engine(Platform& platform, PreferenceStore& prefs, Log& log, std::uint64_t seed = 0);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -145,6 +149,7 @@ class Engine {
   [[nodiscard]] std::uint64_t frameCount() const { return time_.frameCount; }
 
  private:
+  Engine(Platform& platform, PreferenceStore& prefs, Log* sharedLog, std::uint64_t seed);
   void runStarts();
   void runFixedSteps();
   void dispatch(std::vector<Component*>& list, void (Component::*hook)());
@@ -155,7 +160,8 @@ class Engine {
   PreferenceStore& prefs_;
   SlotTable* slots_;
   Time time_;
-  Log log_;
+  std::unique_ptr<Log> ownLog_;
+  Log& log_;
   Input input_;
   Random random_;
   DateClock clock_;

@@ -129,8 +129,10 @@ void SceneManager::processPending() {
       definition->steps[async_->stepsDone_](*staged_);
       ++async_->stepsDone_;
     }
-    const auto total = static_cast<float>(std::max<std::size_t>(definition->steps.size(), 1));
-    async_->progress_ = BuiltProgress * static_cast<float>(async_->stepsDone_) / total;
+    // In double, so that a third of the way shows as 0.3 and not 0.29999998 (a percentage
+    // display drops the fraction).
+    const auto total = static_cast<double>(std::max<std::size_t>(definition->steps.size(), 1));
+    async_->progress_ = static_cast<float>(0.9 * static_cast<double>(async_->stepsDone_) / total);
     if (async_->stepsDone_ >= definition->steps.size()) {
       async_->progress_ = BuiltProgress;
       async_->ready_ = true;

@@ -1,0 +1,124 @@
+#include "app/cli/command_line.hpp"
+
+#include <charconv>
+#include <limits>
+#include <vector>
+
+namespace ringway {
+namespace {
+
+constexpr int MaxFps = 1000;
+
+template <class T>
+std::optional<T> parseWhole(std::string_view text) {
+  T value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+CommandLineResult failure(std::string text) { return CommandLineResult{std::nullopt, std::move(text)}; }
+
+}  // namespace
+
+CommandLineResult parseCommandLine(std::span<const std::string_view> arguments) {
+  CommandLine options;
+  bool scenarioGiven = false;
+  bool headlessGiven = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    std::string_view name = arguments[i];
+    std::optional<std::string_view> inlineValue;
+    if (const auto equals = name.find('='); name.starts_with("--") && equals != std::string_view::npos) {
+      inlineValue = name.substr(equals + 1);
+      name = name.substr(0, equals);
+    }
+    const auto takesValue = [&]() -> std::optional<std::string_view> {
+      if (inlineValue) {
+        return inlineValue;
+      }
+      if (i + 1 >= arguments.size()) {
+        return std::nullopt;
+      }
+      return arguments[++i];
+    };
+    const auto flag = [&]() { return !inlineValue.has_value(); };
+
+    if (name == "--help" || name == "-h") {
+      if (!flag()) {
+        return failure("--help takes no value");
+      }
+      options.mode = RunMode::Help;
+      return CommandLineResult{options, {}};
+    }
+    if (name == "--version") {
+      if (!flag()) {
+        return failure("--version takes no value");
+      }
+      options.mode = RunMode::Version;
+      return CommandLineResult{options, {}};
+    }
+    if (name == "--headless") {
+      if (!flag()) {
+        return failure("--headless takes no value");
+      }
+      headlessGiven = true;
+    } else if (name == "--scenario") {
+      const auto value = takesValue();
+      if (!value || value->empty()) {
+        return failure("--scenario needs a file name");
+      }
+      options.scenarioFile = std::filesystem::path(std::string(*value));
+      scenarioGiven = true;
+    } else if (name == "--data-dir") {
+      const auto value = takesValue();
+      if (!value || value->empty()) {
+        return failure("--data-dir needs a folder name");
+      }
+      options.dataFolder = std::filesystem::path(std::string(*value));
+    } else if (name == "--fps") {
+      const auto value = takesValue();
+      const auto fps = value ? parseWhole<int>(*value) : std::nullopt;
+      if (!fps || *fps < 1 || *fps > MaxFps) {
+        return failure("--fps needs a whole number from 1 to " + std::to_string(MaxFps) + ", got '" +
+                       std::string(value.value_or("")) + "'");
+      }
+      options.fps = *fps;
+    } else if (name == "--seed") {
+      const auto value = takesValue();
+      const auto seed = value ? parseWhole<std::uint64_t>(*value) : std::nullopt;
+      if (!seed) {
+        return failure("--seed needs a whole number from 0 to " +
+                       std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", got '" +
+                       std::string(value.value_or("")) + "'");
+      }
+      options.seed = *seed;
+    } else {
+      return failure("unknown option '" + std::string(arguments[i]) + "' (see --help)");
+    }
+  }
+  if (scenarioGiven) {
+    options.mode = RunMode::Scenario;
+  } else if (headlessGiven) {
+    options.mode = RunMode::Headless;
+  }
+  return CommandLineResult{options, {}};
+}
+
+std::string usageText() {
+  return "Usage: ringway [options]\n"
+         "\n"
+         "  (no options)        play (a headless session while this build has no window)\n"
+         "  --headless          play a headless session and print its log\n"
+         "  --scenario FILE     run a scenario file headless; exit 0 when every expectation held,\n"
+         "                      1 when one failed, 2 when the file could not be run\n"
+         "  --data-dir DIR      folder for saved progress and settings\n"
+         "                      (default: $XDG_DATA_HOME/ringway or ~/.local/share/ringway)\n"
+         "  --fps N             frames per second of simulated time, 1 to 1000 (default 60)\n"
+         "  --seed N            seed of the random numbers (default 0 for scenarios)\n"
+         "  --help              show this text\n"
+         "  --version           show the version\n";
+}
+
+}  // namespace ringway

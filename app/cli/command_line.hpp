@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace ringway {
+
+enum class RunMode : std::uint8_t { Play, Headless, Scenario, Help, Version };
+
+/// What `ringway` was asked to do.
+struct CommandLine {
+  RunMode mode = RunMode::Play;
+  std::filesystem::path scenarioFile;
+  /// Absent: the platform's default data folder.
+  std::optional<std::filesystem::path> dataFolder;
+  int fps = 60;
+  /// Absent: scenarios use 0 (repeatable), play takes one from the clock.
+  std::optional<std::uint64_t> seed;
+};
+
+/// Either the options, or the one-line error for a bad command line.
+struct CommandLineResult {
+  std::optional<CommandLine> options;
+  std::string error;
+};
+
+/// Parses the arguments after the program name. Options take their value as the next argument
+/// or after "=" ("--fps 30", "--fps=30").
+[[nodiscard]] CommandLineResult parseCommandLine(std::span<const std::string_view> arguments);
+
+/// The text `--help` prints.
+[[nodiscard]] std::string usageText();
+
+}  // namespace ringway

@@ -1,0 +1,32 @@
+#include "app/game_session.hpp"
+
+#include "content/scenes.hpp"
+#include "game/shell/scene_names.hpp"
+
+namespace ringway {
+
+GameSession::GameSession(const std::filesystem::path& dataFolder, std::uint64_t seed)
+    : platform_(dataFolder),
+      prefs_(std::make_unique<rw::PreferenceStore>(dataFolder / rw::PreferenceStore::FileName, log_)),
+      engine_(std::make_unique<rw::Engine>(platform_, *prefs_, log_, seed)) {
+  content::registerGame(*engine_);
+}
+
+GameSession::~GameSession() {
+  // The engine flushes the store on its way out, so it must go while the store still exists.
+  engine_.reset();
+  prefs_.reset();
+}
+
+bool GameSession::launch(std::string_view scene) {
+  const std::string_view first = scene.empty() ? std::string_view(scenes::Start) : scene;
+  if (!engine_->scenes().has(first)) {
+    log_.error("There is no scene named '" + std::string(first) + "'");
+    return false;
+  }
+  engine_->scenes().load(first);
+  launched_ = true;
+  return true;
+}
+
+}  // namespace ringway

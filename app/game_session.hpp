@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/platform/headless_platform.hpp"
+#include "engine/prefs/preference_store.hpp"
+
+namespace ringway {
+
+/// One run of the game without a window: the data folder's preference store, a headless
+/// platform and the engine with every scene registered. Nothing runs until `launch`.
+class GameSession {
+ public:
+  /// Opens (creating when absent) the store in `dataFolder`; problems with the store file are
+  /// logged and the session runs from memory.
+  GameSession(const std::filesystem::path& dataFolder, std::uint64_t seed);
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  /// Starts the game at the start scene, or at `scene` when given. False (and logged) for a
+  /// scene the game does not have.
+  bool launch(std::string_view scene = {});
+  [[nodiscard]] bool launched() const { return launched_; }
+
+  /// Runs one frame of `seconds` unscaled time.
+  void frame(float seconds) { engine_->tick(seconds); }
+
+  [[nodiscard]] rw::Engine& engine() { return *engine_; }
+  [[nodiscard]] rw::Log& log() { return log_; }
+  [[nodiscard]] rw::PreferenceStore& prefs() { return *prefs_; }
+  [[nodiscard]] rw::HeadlessPlatform& platform() { return platform_; }
+
+ private:
+  rw::Log log_;
+  rw::HeadlessPlatform platform_;
+  std::unique_ptr<rw::PreferenceStore> prefs_;
+  std::unique_ptr<rw::Engine> engine_;
+  bool launched_ = false;
+};
+
+}  // namespace ringway

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/scenario/script.hpp"
+
+namespace ringway::scenario {
+
+/// The first command of `script` that this build cannot carry out, as "line N: 'word' is not
+/// available in this build"; nothing when every command can run. Checked before anything runs,
+/// so a scenario never passes by skipping what it asked for.
+[[nodiscard]] std::optional<std::string> findUnavailable(const Script& script);
+
+}  // namespace ringway::scenario

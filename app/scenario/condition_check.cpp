@@ -1,0 +1,124 @@
+#include "app/scenario/condition_check.hpp"
+
+#include "app/game_session.hpp"
+#include "engine/ui/text.hpp"
+
+namespace ringway::scenario {
+namespace {
+
+Literal fromPref(const rw::PrefValue& value) {
+  switch (value.kind) {
+    case rw::PrefKind::Int:
+      return Literal::ofInt(value.intValue);
+    case rw::PrefKind::Float:
+      return Literal::ofStoredFloat(value.floatValue);
+    case rw::PrefKind::String:
+      return Literal::ofString(value.stringValue);
+  }
+  return Literal::ofInt(0);
+}
+
+Literal defaultLike(const Literal& like) {
+  switch (like.kind()) {
+    case LiteralKind::Float:
+      return Literal::ofFloat(0.0);
+    case LiteralKind::String:
+      return Literal::ofString("");
+    case LiteralKind::Int:
+    case LiteralKind::Bool:
+      break;
+  }
+  return Literal::ofInt(0);
+}
+
+std::string quoted(const std::string& text) { return Literal::ofString(text).describe(); }
+
+CheckResult plainCheck(const Condition& condition, GameSession& session) {
+  rw::Engine& engine = session.engine();
+  switch (condition.kind) {
+    case ConditionKind::Scene: {
+      const std::string active = engine.scenes().activeName();
+      return {active == condition.subject, active.empty() ? "no scene loaded" : "scene " + quoted(active)};
+    }
+    case ConditionKind::Timescale: {
+      const Literal actual = Literal::ofStoredFloat(engine.timeScale());
+      return {compare(actual, condition.op, condition.expected), actual.describe()};
+    }
+    case ConditionKind::Prefs: {
+      const Literal actual = storedPreference(session, condition.subject, condition.expected);
+      const std::string shown = session.prefs().hasKey(condition.subject) ? actual.describe()
+                                                                           : "absent (reads " + actual.describe() + ")";
+      return {compare(actual, condition.op, condition.expected), shown};
+    }
+    case ConditionKind::HasPrefs:
+    case ConditionKind::NoPrefs: {
+      const bool present = session.prefs().hasKey(condition.subject);
+      return {present == (condition.kind == ConditionKind::HasPrefs), present ? "present" : "absent"};
+    }
+    case ConditionKind::Active:
+    case ConditionKind::Inactive: {
+      const rw::GameObject* object = engine.findAny(condition.subject);
+      if (object == nullptr) {
+        return {false, "no such object"};
+      }
+      const bool active = object->activeInHierarchy();
+      return {active == (condition.kind == ConditionKind::Active), active ? "active" : "inactive"};
+    }
+    case ConditionKind::Exists:
+    case ConditionKind::Missing: {
+      const bool exists = engine.findAny(condition.subject) != nullptr;
+      return {exists == (condition.kind == ConditionKind::Exists), exists ? "exists" : "missing"};
+    }
+    case ConditionKind::Text: {
+      const rw::GameObject* object = engine.findAny(condition.subject);
+      if (object == nullptr) {
+        return {false, "no such object"};
+      }
+      const auto* text = object->getComponent<rw::ui::Text>();
+      if (text == nullptr) {
+        return {false, "the object has no text"};
+      }
+      return {compare(Literal::ofString(text->text), condition.op, condition.expected), quoted(text->text)};
+    }
+    case ConditionKind::Log:
+    case ConditionKind::NoLog: {
+      const rw::Log& log = session.log();
+      const auto& lines = log.lines();
+      for (std::size_t i = log.mark(); i < lines.size(); ++i) {
+        if (lines[i].text.find(condition.subject) != std::string::npos) {
+          return {condition.kind == ConditionKind::Log, "logged " + quoted(lines[i].text)};
+        }
+      }
+      return {condition.kind == ConditionKind::NoLog, "not in the log"};
+    }
+    case ConditionKind::Opened: {
+      const auto& urls = session.platform().openedUrls();
+      std::string seen;
+      for (const std::string& url : urls) {
+        if (url.find(condition.subject) != std::string::npos) {
+          return {true, "opened " + quoted(url)};
+        }
+        seen += (seen.empty() ? "" : ", ") + quoted(url);
+      }
+      return {false, seen.empty() ? "nothing opened" : "opened " + seen};
+    }
+  }
+  return {false, "unknown condition"};
+}
+
+}  // namespace
+
+Literal storedPreference(GameSession& session, const std::string& key, const Literal& like) {
+  const auto stored = session.prefs().get(key);
+  return stored ? fromPref(*stored) : defaultLike(like);
+}
+
+CheckResult check(const Condition& condition, GameSession& session) {
+  CheckResult result = plainCheck(condition, session);
+  if (condition.negated) {
+    result.holds = !result.holds;
+  }
+  return result;
+}
+
+}  // namespace ringway::scenario

@@ -1,0 +1,357 @@
+#include "app/scenario/runner.hpp"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "app/data_folder.hpp"
+#include "app/game_session.hpp"
+#include "app/scenario/availability.hpp"
+#include "app/scenario/condition_check.hpp"
+#include "app/scenario/parser.hpp"
+#include "app/scenario/state_dump.hpp"
+#include "engine/core/input.hpp"
+#include "engine/ui/button.hpp"
+
+namespace ringway::scenario {
+namespace {
+
+/// Scenario files are small; anything larger is not one.
+constexpr std::uintmax_t MaxScenarioBytes = 4U * 1024U * 1024U;
+
+rw::Value toValue(const Literal& literal) {
+  switch (literal.kind()) {
+    case LiteralKind::Int:
+      return std::get<std::int64_t>(literal.value);
+    case LiteralKind::Float:
+      return std::get<double>(literal.value);
+    case LiteralKind::String:
+      return std::get<std::string>(literal.value);
+    case LiteralKind::Bool:
+      return std::get<bool>(literal.value);
+  }
+  return {};
+}
+
+void writePreference(rw::PreferenceStore& prefs, const std::string& key, const Literal& value) {
+  switch (value.kind()) {
+    case LiteralKind::Int:
+      prefs.setInt(key, static_cast<std::int32_t>(std::get<std::int64_t>(value.value)));
+      break;
+    case LiteralKind::Float:
+      prefs.setFloat(key, static_cast<float>(std::get<double>(value.value)));
+      break;
+    case LiteralKind::String:
+      prefs.setString(key, std::get<std::string>(value.value));
+      break;
+    case LiteralKind::Bool:
+      prefs.setInt(key, std::get<bool>(value.value) ? 1 : 0);
+      break;
+  }
+}
+
+std::int64_t framesFor(double seconds, int fps) {
+  // A hair under a whole frame count still means that count (0.1 s at 60 fps is 6 frames).
+  return static_cast<std::int64_t>(std::ceil(seconds * fps - 1e-6));
+}
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(RunSettings settings, std::ostream& out) : settings_(std::move(settings)), out_(out) {}
+
+ScenarioRunner::~ScenarioRunner() = default;
+
+GameSession& ScenarioRunner::session() {
+  if (!session_) {
+    session_ = std::make_unique<GameSession>(settings_.dataFolder, settings_.seed);
+  }
+  return *session_;
+}
+
+GameSession* ScenarioRunner::launchedSession(const Command& command) {
+  if (!session_ || !session_->launched()) {
+    fail(command, "the game has not been launched");
+    return nullptr;
+  }
+  return session_.get();
+}
+
+bool ScenarioRunner::fail(const Command& command, const std::string& actual) {
+  out_ << "FAIL line " << command.line << ": " << command.source << " \u2014 actual: " << actual << '\n';
+  return false;
+}
+
+void ScenarioRunner::runFrames(std::int64_t count) {
+  const float frameSeconds = 1.0F / static_cast<float>(settings_.fps);
+  for (std::int64_t i = 0; i < count; ++i) {
+    session_->frame(frameSeconds);
+  }
+}
+
+RunSummary ScenarioRunner::run(const Script& script) {
+  for (const Command& command : script.commands) {
+    if (!execute(command)) {
+      summary_.stopped = true;
+      break;
+    }
+  }
+  session_.reset();
+  return summary_;
+}
+
+bool ScenarioRunner::execute(const Command& command) {
+  switch (command.kind) {
+    case CommandKind::Fresh: {
+      session_.reset();
+      if (auto error = DataFolder::empty(settings_.dataFolder)) {
+        return fail(command, *error);
+      }
+      return true;
+    }
+    case CommandKind::Prefs:
+      writePreference(session().prefs(), command.prefsKey, command.values.at(0));
+      return true;
+    case CommandKind::Launch:
+      if (!session().launch(command.scene)) {
+        return fail(command, "there is no scene named \"" + command.scene + "\"");
+      }
+      // The first frame performs the load, so the scene is live for the next command.
+      runFrames(1);
+      return true;
+    case CommandKind::Expect:
+    case CommandKind::Until:
+      return command.kind == CommandKind::Expect ? expectation(command) : waitUntil(command);
+    case CommandKind::Call:
+      return call(command);
+    case CommandKind::Click:
+      return click(command);
+    case CommandKind::ClockForward:
+      session().engine().clock().advanceHours(command.number);
+      return true;
+    case CommandKind::ClockSet:
+      return setClock(command);
+    default:
+      break;
+  }
+
+  GameSession* game = launchedSession(command);
+  if (game == nullptr) {
+    return false;
+  }
+  rw::Input& input = game->engine().input();
+  const auto key = rw::keyFromName(command.keyName);
+  switch (command.kind) {
+    case CommandKind::Frames:
+      runFrames(command.frames);
+      break;
+    case CommandKind::Wait:
+      runFrames(framesFor(command.number, settings_.fps));
+      break;
+    case CommandKind::Key:
+      input.tapKey(*key);
+      break;
+    case CommandKind::KeyDown:
+      input.pressKey(*key);
+      break;
+    case CommandKind::KeyUp:
+      input.releaseKey(*key);
+      break;
+    case CommandKind::Pointer:
+      input.setMousePosition({static_cast<float>(command.numbers[0]), static_cast<float>(command.numbers[1])});
+      break;
+    case CommandKind::PointerDown:
+      input.pressMouse(0);
+      break;
+    case CommandKind::PointerUp:
+      input.releaseMouse(0);
+      break;
+    case CommandKind::Mouse:
+      input.addMouseMotion(static_cast<float>(command.numbers[0]), static_cast<float>(command.numbers[1]));
+      break;
+    case CommandKind::Scroll:
+      input.addScroll(static_cast<float>(command.number));
+      break;
+    case CommandKind::Touch:
+      input.touchAt({static_cast<float>(command.numbers[0]), static_cast<float>(command.numbers[1])});
+      break;
+    case CommandKind::TouchEnd:
+      input.touchEnd();
+      break;
+    case CommandKind::Tilt:
+      input.setAcceleration({static_cast<float>(command.numbers[0]), static_cast<float>(command.numbers[1]),
+                             static_cast<float>(command.numbers[2])});
+      break;
+    case CommandKind::Timescale:
+      game->engine().setTimeScale(static_cast<float>(command.number));
+      break;
+    case CommandKind::LogClear:
+      game->log().markRead();
+      break;
+    case CommandKind::DumpPrefs:
+      dumpPrefs(out_, *game);
+      break;
+    case CommandKind::DumpObjects:
+      dumpObjects(out_, *game);
+      break;
+    case CommandKind::DumpLog:
+      dumpLog(out_, *game);
+      break;
+    default:
+      // Screened out before the run by findUnavailable.
+      return fail(command, "not available in this build");
+  }
+  return true;
+}
+
+bool ScenarioRunner::expectation(const Command& command) {
+  GameSession* game = launchedSession(command);
+  if (game == nullptr) {
+    ++summary_.failed;
+    return false;
+  }
+  const CheckResult result = check(command.condition, *game);
+  if (result.holds) {
+    ++summary_.passed;
+  } else {
+    ++summary_.failed;
+    fail(command, result.actual);
+  }
+  return true;  // a failed expect does not stop the run
+}
+
+bool ScenarioRunner::waitUntil(const Command& command) {
+  GameSession* game = launchedSession(command);
+  if (game == nullptr) {
+    ++summary_.failed;
+    return false;
+  }
+  const std::int64_t limit = framesFor(command.within, settings_.fps);
+  CheckResult result = check(command.condition, *game);
+  for (std::int64_t frame = 0; !result.holds && frame < limit; ++frame) {
+    runFrames(1);
+    result = check(command.condition, *game);
+  }
+  if (result.holds) {
+    ++summary_.passed;
+    return true;
+  }
+  ++summary_.failed;
+  std::ostringstream waited;
+  waited << result.actual << " (after " << command.within << " s)";
+  return fail(command, waited.str());
+}
+
+bool ScenarioRunner::call(const Command& command) {
+  GameSession* game = launchedSession(command);
+  if (game == nullptr) {
+    return false;
+  }
+  rw::Engine& engine = game->engine();
+  const CallTarget& target = command.target;
+  std::vector<rw::Value> arguments;
+  arguments.reserve(command.values.size());
+  for (const Literal& value : command.values) {
+    arguments.push_back(toValue(value));
+  }
+  const std::string name = target.type + "." + target.operation;
+
+  rw::Component* component = nullptr;
+  if (target.object) {
+    rw::GameObject* object = engine.findAny(*target.object);
+    if (object == nullptr) {
+      return fail(command, "no object \"" + *target.object + "\"");
+    }
+    component = object->findComponent(target.type);
+    if (component == nullptr) {
+      return fail(command, "\"" + *target.object + "\" has no " + target.type);
+    }
+  } else if (const auto* staticOp = engine.staticOperations().find(target.type, target.operation)) {
+    if (auto error = (*staticOp)(engine, arguments)) {
+      return fail(command, name + " " + *error);
+    }
+    return true;
+  } else {
+    component = engine.findComponentByType(target.type);
+    if (component == nullptr) {
+      return fail(command, "no " + target.type + " in the loaded scenes");
+    }
+  }
+  if (component->type().find(target.operation) == nullptr) {
+    return fail(command, target.type + " has no operation " + target.operation);
+  }
+  if (auto error = component->call(target.operation, arguments)) {
+    return fail(command, name + " " + *error);
+  }
+  return true;
+}
+
+bool ScenarioRunner::click(const Command& command) {
+  GameSession* game = launchedSession(command);
+  if (game == nullptr) {
+    return false;
+  }
+  rw::GameObject* object = game->engine().findAny(command.object);
+  if (object == nullptr) {
+    return fail(command, "no object \"" + command.object + "\"");
+  }
+  auto* button = object->getComponent<rw::ui::Button>();
+  if (button == nullptr) {
+    return fail(command, "\"" + command.object + "\" has no control to click");
+  }
+  // A click that the interface would not deliver (not interactable, blocked) simply does nothing.
+  button->click();
+  return true;
+}
+
+bool ScenarioRunner::setClock(const Command& command) {
+  const auto when = rw::DateClock::parse(command.text);
+  if (!when) {
+    return fail(command, "\"" + command.text + "\" is not a date-time of the form \"YYYY-MM-DD HH:MM:SS\"");
+  }
+  session().engine().clock().set(*when);
+  return true;
+}
+
+int runScenarioFile(const std::filesystem::path& file, const RunSettings& settings, std::ostream& out,
+                    std::ostream& err) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
+  if (error || !std::filesystem::is_regular_file(file, error)) {
+    err << "ringway: cannot read scenario " << file.string() << (error ? ": " + error.message() : "") << '\n';
+    return 2;
+  }
+  if (size > MaxScenarioBytes) {
+    err << "ringway: scenario " << file.string() << " is too large (" << size << " bytes)\n";
+    return 2;
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in && !in.eof()) {
+    err << "ringway: cannot read scenario " << file.string() << '\n';
+    return 2;
+  }
+
+  const ParseResult parsed = parse(text.str());
+  if (!parsed.ok()) {
+    for (const ParseError& problem : parsed.errors) {
+      err << "ringway: " << file.string() << ": " << formatError(problem) << '\n';
+    }
+    return 2;
+  }
+  if (auto unavailable = findUnavailable(parsed.script)) {
+    err << "ringway: " << file.string() << ": " << *unavailable << '\n';
+    return 2;
+  }
+  if (auto folderError = DataFolder::prepare(settings.dataFolder)) {
+    err << "ringway: " << *folderError << '\n';
+    return 2;
+  }
+
+  ScenarioRunner runner(settings, out);
+  const RunSummary summary = runner.run(parsed.script);
+  out << summary.passed << " passed, " << summary.failed << " failed\n";
+  return summary.ok() ? 0 : 1;
+}
+
+}  // namespace ringway::scenario

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "app/scenario/script.hpp"
+
+namespace ringway {
+class GameSession;
+}
+
+namespace ringway::scenario {
+
+struct RunSettings {
+  std::filesystem::path dataFolder;
+  int fps = 60;
+  std::uint64_t seed = 0;
+};
+
+/// `expect` and `until` lines that held and that failed; `stopped` when a failed `until` or a
+/// command that could not be carried out ended the run early.
+struct RunSummary {
+  int passed = 0;
+  int failed = 0;
+  bool stopped = false;
+  [[nodiscard]] bool ok() const { return failed == 0 && !stopped; }
+};
+
+/// Plays a parsed scenario against a headless game, frame by frame.
+///
+/// Every frame lasts exactly 1/fps seconds of unscaled time, so the same file, data folder,
+/// seed and fps always give the same run. Failures are printed to `out` as
+/// "FAIL line N: <line> — actual: <what was found>"; `dump` commands print there too.
+class ScenarioRunner {
+ public:
+  ScenarioRunner(RunSettings settings, std::ostream& out);
+  ~ScenarioRunner();
+  ScenarioRunner(const ScenarioRunner&) = delete;
+  ScenarioRunner& operator=(const ScenarioRunner&) = delete;
+
+  RunSummary run(const Script& script);
+
+ private:
+  /// False when the run cannot go on.
+  bool execute(const Command& command);
+  bool expectation(const Command& command);
+  bool waitUntil(const Command& command);
+  bool call(const Command& command);
+  bool click(const Command& command);
+  bool setClock(const Command& command);
+  void runFrames(std::int64_t count);
+  /// Prints a failure; returns false so callers can `return fail(...)`.
+  bool fail(const Command& command, const std::string& actual);
+  /// The session, created (store opened, nothing launched) on first use.
+  GameSession& session();
+  /// The launched session, or a printed failure.
+  GameSession* launchedSession(const Command& command);
+
+  RunSettings settings_;
+  std::ostream& out_;
+  std::unique_ptr<GameSession> session_;
+  RunSummary summary_;
+};
+
+/// Reads, checks and runs a scenario file; prints the summary line and returns the exit status
+/// (0 all held, 1 something failed, 2 the file could not be run). Messages for a file that cannot
+/// be run go to `err`.
+int runScenarioFile(const std::filesystem::path& file, const RunSettings& settings, std::ostream& out,
+                    std::ostream& err);
+
+}  // namespace ringway::scenario

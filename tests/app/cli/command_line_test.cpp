@@ -1,0 +1,67 @@
+#include "app/cli/command_line.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace ringway {
+namespace {
+
+CommandLineResult parseArgs(std::vector<std::string_view> arguments) { return parseCommandLine(arguments); }
+
+TEST(CommandLineTest, ReadsEveryOptionInBothForms) {
+  const auto spaced = parseArgs({"--scenario", "a.scn", "--data-dir", "/tmp/d", "--fps", "30", "--seed", "7"});
+  ASSERT_TRUE(spaced.options) << spaced.error;
+  EXPECT_EQ(spaced.options->mode, RunMode::Scenario);
+  EXPECT_EQ(spaced.options->scenarioFile, "a.scn");
+  EXPECT_EQ(spaced.options->dataFolder, std::filesystem::path("/tmp/d"));
+  EXPECT_EQ(spaced.options->fps, 30);
+  EXPECT_EQ(spaced.options->seed, 7U);
+
+  const auto joined = parseArgs({"--headless", "--fps=120", "--seed=18446744073709551615"});
+  ASSERT_TRUE(joined.options) << joined.error;
+  EXPECT_EQ(joined.options->mode, RunMode::Headless);
+  EXPECT_EQ(joined.options->fps, 120);
+  EXPECT_EQ(joined.options->seed, 18446744073709551615ULL);
+}
+
+TEST(CommandLineTest, DefaultsToPlayAtSixtyFrames) {
+  const auto none = parseArgs({});
+  ASSERT_TRUE(none.options);
+  EXPECT_EQ(none.options->mode, RunMode::Play);
+  EXPECT_EQ(none.options->fps, 60);
+  EXPECT_FALSE(none.options->dataFolder);
+  EXPECT_FALSE(none.options->seed);
+  EXPECT_EQ(parseArgs({"--help", "--bogus"}).options->mode, RunMode::Help);
+  EXPECT_EQ(parseArgs({"--version"}).options->mode, RunMode::Version);
+}
+
+TEST(CommandLineTest, BadArgumentsGiveOneLineErrors) {
+  const struct {
+    std::vector<std::string_view> arguments;
+    std::string_view error;
+  } cases[] = {
+      {{"--bogus"}, "unknown option '--bogus' (see --help)"},
+      {{"play"}, "unknown option 'play' (see --help)"},
+      {{"--fps"}, "--fps needs a whole number from 1 to 1000, got ''"},
+      {{"--fps", "0"}, "--fps needs a whole number from 1 to 1000, got '0'"},
+      {{"--fps", "1001"}, "got '1001'"},
+      {{"--fps", "30x"}, "got '30x'"},
+      {{"--fps=-5"}, "got '-5'"},
+      {{"--seed", "-1"}, "--seed needs a whole number from 0 to 18446744073709551615, got '-1'"},
+      {{"--seed", "18446744073709551616"}, "got '18446744073709551616'"},
+      {{"--scenario"}, "--scenario needs a file name"},
+      {{"--scenario="}, "--scenario needs a file name"},
+      {{"--data-dir"}, "--data-dir needs a folder name"},
+      {{"--headless=yes"}, "--headless takes no value"},
+  };
+  for (const auto& c : cases) {
+    const auto result = parseArgs(c.arguments);
+    EXPECT_FALSE(result.options) << c.arguments.front();
+    EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+    EXPECT_EQ(result.error.find('\n'), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace ringway
