@@ -38,10 +38,13 @@ void runFor(GameSession& session, float seconds, int fps) {
 
 }  // namespace
 
-int playHeadlessTour(const std::filesystem::path& dataFolder, std::uint64_t seed, int fps, std::ostream& out) {
+int playHeadlessTour(const std::filesystem::path& dataFolder, std::uint64_t seed, int fps,
+                     std::ostream& out) {
   GameSession session(dataFolder, seed);
   session.log().setEcho([&out](const rw::LogLine& line) {
-    const char* level = line.level == rw::LogLevel::Error ? "error" : line.level == rw::LogLevel::Warning ? "warning" : "info";
+    const char* level = line.level == rw::LogLevel::Error     ? "error"
+                        : line.level == rw::LogLevel::Warning ? "warning"
+                                                              : "info";
     out << '[' << level << "] " << line.text << '\n';
   });
   out << "Ringway headless session; data folder " << dataFolder.string() << '\n';

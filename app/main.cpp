@@ -37,8 +37,8 @@ int main(int argc, char** argv) {
     const ringway::scenario::RunSettings settings{dataFolder, options.fps, options.seed.value_or(0)};
     return ringway::scenario::runScenarioFile(options.scenarioFile, settings, std::cout, std::cerr);
   }
-  const std::uint64_t seed =
-      options.seed.value_or(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  const std::uint64_t seed = options.seed.value_or(
+      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   if (options.mode == ringway::RunMode::Play) {
     std::cout << "This build has no window yet; playing a headless session instead.\n";
   }

@@ -1,4 +1,5 @@
-// Cost of the engine's per-frame update dispatch against the floor of a bare virtual call loop.
+// Cost of a whole engine frame over 10 000 updating components, against the floor of calling the
+// same components' `update` in a bare loop.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -16,15 +17,6 @@ constexpr int ComponentCount = 10'000;
 class Spinner : public rw::Component {
  public:
   static constexpr std::string_view TypeName = "Spinner";
-  void update() override { benchmark::DoNotOptimize(++turns); }
-  long turns = 0;
-};
-
-struct BareBase {
-  virtual ~BareBase() = default;
-  virtual void update() = 0;
-};
-struct BareSpinner final : BareBase {
   void update() override { benchmark::DoNotOptimize(++turns); }
   long turns = 0;
 };
@@ -49,14 +41,26 @@ void BM_EngineFrameWith10000Updates(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineFrameWith10000Updates);
 
+/// The floor: the same 10 000 components, called through their virtual `update` in a plain loop,
+/// with nothing else of a frame around it.
 void BM_BareVirtualLoop10000(benchmark::State& state) {
-  std::vector<std::unique_ptr<BareBase>> objects;
-  for (int i = 0; i < ComponentCount; ++i) {
-    objects.push_back(std::make_unique<BareSpinner>());
-  }
+  ringway::bench::ScratchFolder folder;
+  rw::Log log;
+  rw::HeadlessPlatform platform(folder.path());
+  rw::PreferenceStore prefs(folder.path() / "prefs.sqlite", log);
+  rw::Engine engine(platform, prefs, 1);
+  std::vector<rw::Component*> components;
+  engine.scenes().add("Bench", [&components](rw::Scene& scene) {
+    components.reserve(ComponentCount);
+    for (int i = 0; i < ComponentCount; ++i) {
+      components.push_back(&scene.create("Spinner").addComponent<Spinner>());
+    }
+  });
+  engine.scenes().load("Bench");
+  engine.tick(1.0F / 60.0F);
   for (auto _ : state) {
-    for (const auto& object : objects) {
-      object->update();
+    for (rw::Component* component : components) {
+      component->update();
     }
     benchmark::ClobberMemory();
   }

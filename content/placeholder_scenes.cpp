@@ -20,7 +20,9 @@ void buildMainMenu(rw::Scene& scene) {
   shell.addComponent<PersistanceStoragePath>();
 }
 
-void buildLevelSelection(rw::Scene& scene) { label(canvas(scene), "Title", "Select Level"); }
+void buildLevelSelection(rw::Scene& scene) {
+  label(canvas(scene), "Title", "Select Level");
+}
 
 std::vector<rw::SceneBuildStep> gamePlaySteps() {
   // Built over several frames so that the loading screen shows real progress.
@@ -31,15 +33,17 @@ std::vector<rw::SceneBuildStep> gamePlaySteps() {
   };
 }
 
-void buildProductPurchase(rw::Scene& scene) { label(canvas(scene), "Title", "Products"); }
+void buildProductPurchase(rw::Scene& scene) {
+  label(canvas(scene), "Title", "Products");
+}
 
 void buildAdsTestScene(rw::Scene& scene) {
   rw::GameObject& ui = canvas(scene);
   label(ui, "Title", "Advertisement Test");
   rw::GameObject& handlerObject = scene.create("AdsTestSceneHandler");
   auto& handler = handlerObject.addComponent<AdsTestSceneHandler>();
-  button(ui, "BackButton", "Back").onClick.addCall(handler.gameObject().handle(), "AdsTestSceneHandler",
-                                                   "BackButtonPressed");
+  button(ui, "BackButton", "Back")
+      .onClick.addCall(handler.gameObject().handle(), "AdsTestSceneHandler", "BackButtonPressed");
 }
 
 }  // namespace ringway::content

@@ -2,7 +2,9 @@
 
 namespace ringway::content {
 
-rw::GameObject& canvas(rw::Scene& scene, const std::string& name) { return scene.create(name); }
+rw::GameObject& canvas(rw::Scene& scene, const std::string& name) {
+  return scene.create(name);
+}
 
 rw::ui::Text& label(rw::GameObject& parent, const std::string& name, const std::string& text) {
   auto& t = parent.scene().create(name, &parent).addComponent<rw::ui::Text>();

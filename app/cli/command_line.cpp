@@ -19,7 +19,9 @@ std::optional<T> parseWhole(std::string_view text) {
   return value;
 }
 
-CommandLineResult failure(std::string text) { return CommandLineResult{std::nullopt, std::move(text)}; }
+CommandLineResult failure(std::string text) {
+  return CommandLineResult{std::nullopt, std::move(text)};
+}
 
 }  // namespace
 

@@ -31,7 +31,9 @@ Literal defaultLike(const Literal& like) {
   return Literal::ofInt(0);
 }
 
-std::string quoted(const std::string& text) { return Literal::ofString(text).describe(); }
+std::string quoted(const std::string& text) {
+  return Literal::ofString(text).describe();
+}
 
 CheckResult plainCheck(const Condition& condition, GameSession& session) {
   rw::Engine& engine = session.engine();
@@ -46,8 +48,9 @@ CheckResult plainCheck(const Condition& condition, GameSession& session) {
     }
     case ConditionKind::Prefs: {
       const Literal actual = storedPreference(session, condition.subject, condition.expected);
-      const std::string shown = session.prefs().hasKey(condition.subject) ? actual.describe()
-                                                                           : "absent (reads " + actual.describe() + ")";
+      const std::string shown = session.prefs().hasKey(condition.subject)
+                                    ? actual.describe()
+                                    : "absent (reads " + actual.describe() + ")";
       return {compare(actual, condition.op, condition.expected), shown};
     }
     case ConditionKind::HasPrefs:

@@ -19,12 +19,18 @@ struct LineError {
   std::string reason;
 };
 
-[[noreturn]] void fail(std::string reason) { throw LineError{std::move(reason)}; }
+[[noreturn]] void fail(std::string reason) {
+  throw LineError{std::move(reason)};
+}
 
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string quoted(std::string_view text) {
+  return "'" + std::string(text) + "'";
+}
 
 /// A number read from the script, as short as it can be written ("2", "-0.5").
-std::string shown(double value) { return quoted(Literal::ofFloat(value).text()); }
+std::string shown(double value) {
+  return quoted(Literal::ofFloat(value).text());
+}
 
 /// The tokens after the command word, read front to back.
 class Args {
@@ -64,7 +70,9 @@ class Args {
   std::string_view usage_;
 };
 
-bool looksWhole(std::string_view text) { return text.find_first_of(".eE") == std::string_view::npos; }
+bool looksWhole(std::string_view text) {
+  return text.find_first_of(".eE") == std::string_view::npos;
+}
 
 std::string name(Args& args, std::string_view what) {
   const Token& token = args.take(what);
@@ -122,7 +130,9 @@ Literal literalOf(const Token& token, const Args& args, std::string_view what) {
   return read.value;
 }
 
-Literal literal(Args& args, std::string_view what) { return literalOf(args.take(what), args, what); }
+Literal literal(Args& args, std::string_view what) {
+  return literalOf(args.take(what), args, what);
+}
 
 /// The index of the bare word among `choices`.
 std::size_t choice(Args& args, std::string_view what, std::initializer_list<std::string_view> choices) {
@@ -571,7 +581,9 @@ Command readCommand(const std::vector<Token>& tokens) {
   return command;
 }
 
-bool isBare(const Token& token, std::string_view word) { return !token.quoted && token.text == word; }
+bool isBare(const Token& token, std::string_view word) {
+  return !token.quoted && token.text == word;
+}
 
 }  // namespace
 

@@ -57,7 +57,8 @@ std::int64_t framesFor(double seconds, int fps) {
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(RunSettings settings, std::ostream& out) : settings_(std::move(settings)), out_(out) {}
+ScenarioRunner::ScenarioRunner(RunSettings settings, std::ostream& out)
+    : settings_(std::move(settings)), out_(out) {}
 
 ScenarioRunner::~ScenarioRunner() = default;
 
@@ -157,7 +158,8 @@ bool ScenarioRunner::execute(const Command& command) {
       input.releaseKey(*key);
       break;
     case CommandKind::Pointer:
-      input.setMousePosition({static_cast<float>(command.numbers[0]), static_cast<float>(command.numbers[1])});
+      input.setMousePosition(
+          {static_cast<float>(command.numbers[0]), static_cast<float>(command.numbers[1])});
       break;
     case CommandKind::PointerDown:
       input.pressMouse(0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -96,6 +98,9 @@ class Component {
   bool enabledNotified_ = false;
   bool destroyed_ = false;
   bool destroyQueued_ = false;
+  /// Positions in the engine's update, fixed-update and late-update lists (-1: not listed), so
+  /// that forgetting a component costs the same however many there are.
+  std::array<std::int32_t, 3> listIndex_{-1, -1, -1};
 };
 
 }  // namespace rw

@@ -23,8 +23,16 @@ std::string DateClock::format(std::time_t when) {
 }
 
 std::optional<std::time_t> DateClock::parse(std::string_view text) {
-  if (text.size() != 19) {
+  // Checked character by character: scanf alone would also take signs, spaces and short fields.
+  constexpr std::string_view Shape = "dddd-dd-dd dd:dd:dd";
+  if (text.size() != Shape.size()) {
     return std::nullopt;
+  }
+  for (std::size_t i = 0; i < Shape.size(); ++i) {
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    if (Shape[i] == 'd' ? !digit : text[i] != Shape[i]) {
+      return std::nullopt;
+    }
   }
   const std::string copy(text);
   int year = 0;

@@ -8,6 +8,33 @@
 
 namespace rw {
 
+class Engine::Hold {
+ public:
+  explicit Hold(Engine& engine) : engine_(engine) { ++engine_.holdDepth_; }
+  ~Hold() { engine_.releaseHold(); }
+  Hold(const Hold&) = delete;
+  Hold& operator=(const Hold&) = delete;
+
+ private:
+  Engine& engine_;
+};
+
+void Engine::releaseHold() {
+  if (--holdDepth_ > 0) {
+    return;
+  }
+  compactLists();
+  // A destructor may destroy more at once: free until nothing new is retired.
+  while (!retiredObjects_.empty() || !retiredComponents_.empty()) {
+    auto components = std::move(retiredComponents_);
+    auto objects = std::move(retiredObjects_);
+    retiredComponents_.clear();
+    retiredObjects_.clear();
+    components.clear();
+    objects.clear();
+  }
+}
+
 Engine::Engine(Platform& platform, PreferenceStore& prefs, std::uint64_t seed)
     : Engine(platform, prefs, nullptr, seed) {}
 
@@ -95,11 +122,15 @@ void Engine::runFixedSteps() {
 }
 
 void Engine::dispatch(std::vector<Component*>& list, void (Component::*hook)()) {
-  // Components added during the pass wait for the next frame; removed ones are nulled in place.
+  // Components added during the pass wait for the next frame; removed ones are nulled in place,
+  // and the hold keeps the list from being compacted under this loop.
+  Hold hold(*this);
   const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = list[i];
-    if (c != nullptr && c->started_ && c->enabled_ && c->object_->activeInHierarchy_ && !c->destroyed_) {
+    // `enabledNotified_` is true exactly while the component is enabled on an active object, so
+    // the test stays inside the component and avoids a second pointer chase per call.
+    if (c != nullptr && c->started_ && c->enabledNotified_ && !c->destroyed_) {
       (c->*hook)();
     }
   }
@@ -108,34 +139,39 @@ void Engine::dispatch(std::vector<Component*>& list, void (Component::*hook)()) 
 void Engine::queueStart(Component& component) { startQueue_.push_back(component.handle()); }
 
 void Engine::registerHooks(Component& component, FrameHooks hooks) {
-  if (hooks.update) {
-    updateList_.push_back(&component);
-  }
-  if (hooks.fixedUpdate) {
-    fixedList_.push_back(&component);
-  }
-  if (hooks.lateUpdate) {
-    lateList_.push_back(&component);
+  const bool wanted[] = {hooks.update, hooks.fixedUpdate, hooks.lateUpdate};
+  for (std::size_t i = 0; i < frameLists_.size(); ++i) {
+    if (wanted[i]) {
+      component.listIndex_[i] = static_cast<std::int32_t>(frameLists_[i]->size());
+      frameLists_[i]->push_back(&component);
+    }
   }
 }
 
 void Engine::forgetComponent(Component& component) {
-  for (auto* list : {&updateList_, &fixedList_, &lateList_}) {
-    for (auto& entry : *list) {
-      if (entry == &component) {
-        entry = nullptr;
-        listsDirty_ = true;
-      }
+  for (std::size_t i = 0; i < frameLists_.size(); ++i) {
+    if (const std::int32_t index = component.listIndex_[i]; index >= 0) {
+      (*frameLists_[i])[static_cast<std::size_t>(index)] = nullptr;
+      component.listIndex_[i] = -1;
+      listsDirty_ = true;
     }
   }
 }
 
 void Engine::compactLists() {
-  if (!listsDirty_) {
+  if (holdDepth_ > 0 || !listsDirty_) {
     return;
   }
-  for (auto* list : {&updateList_, &fixedList_, &lateList_}) {
-    std::erase(*list, nullptr);
+  for (std::size_t i = 0; i < frameLists_.size(); ++i) {
+    std::vector<Component*>& list = *frameLists_[i];
+    std::size_t kept = 0;
+    for (Component* c : list) {
+      if (c != nullptr) {
+        c->listIndex_[i] = static_cast<std::int32_t>(kept);
+        list[kept++] = c;
+      }
+    }
+    list.resize(kept);
   }
   listsDirty_ = false;
 }
@@ -158,20 +194,36 @@ void Engine::destroyImmediate(GameObject& object) {
   if (object.destroyed_) {
     return;
   }
+  Hold hold(*this);
+  const ObjectHandle self = object.handle();
   Lifecycle::retireTree(object);
   if (GameObject* parent = object.parent_.get()) {
-    std::erase(parent->children_, object.handle());
+    std::erase(parent->children_, self);
   }
-  compactLists();
-  // retireTree marked exactly this subtree; free it.
-  std::erase_if(object.scene().objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+  // Every retired object of the scene leaves it now (including outer ones still being retired
+  // when this runs from a destroy hook); the hold frees them once nothing works on them.
+  auto& objects = object.scene().objects_;
+  for (auto& o : objects) {
+    if (o->destroyed_) {
+      retiredObjects_.push_back(std::move(o));
+    }
+  }
+  std::erase(objects, nullptr);
 }
 
 void Engine::destroyImmediate(Component& component) {
+  if (component.destroyed_) {
+    return;  // already retired: freed with its object, or already on its way out
+  }
+  Hold hold(*this);
   Lifecycle::retire(component);
-  compactLists();
-  GameObject& owner = component.gameObject();
-  std::erase_if(owner.components_, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+  auto& components = component.gameObject().components_;
+  auto it = std::find_if(components.begin(), components.end(),
+                         [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+  if (it != components.end()) {
+    retiredComponents_.push_back(std::move(*it));
+    components.erase(it);
+  }
 }
 
 void Engine::runDestroys() {
@@ -192,17 +244,18 @@ void Engine::runDestroys() {
       }
     }
   }
-  compactLists();
 }
 
 void Engine::destroySceneNow(Scene& scene) {
+  Hold hold(*this);
   for (auto& system : systems_) {
     system->sceneUnloading(scene);
   }
+  // Raw pointers are safe here: the hold keeps objects destroyed by a destroy hook alive until
+  // the scene is done, and frees them while the scene still exists.
   for (GameObject* root : scene.roots()) {
     Lifecycle::retireTree(*root);
   }
-  compactLists();
   scene.objects_.clear();
 }
 

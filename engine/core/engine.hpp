@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -47,8 +48,8 @@ using Template = std::function<GameObject&(Scene& scene, GameObject* parent)>;
 ///  2. pending scene change: a requested load replaces the active scene, or an asynchronous load
 ///     builds its next step or activates (new components awake and enable here);
 ///  3. starts: `start` for every component enabled since the last pass;
-///  4. fixed steps: as many physics steps as the accumulated scaled time allows (none at time
-///     scale 0), each followed by `fixedUpdate`, then its trigger and contact callbacks;
+///  4. fixed steps: as many as the accumulated scaled time allows (none at time scale 0), each
+///     running `fixedUpdate`, then the physics step with its trigger and contact callbacks;
 ///  5. update;
 ///  6. delayed and repeating calls, then deferred routines;
 ///  7. late update;
@@ -72,7 +73,7 @@ class Engine {
   [[nodiscard]] Time& time() { return time_; }
   [[nodiscard]] const Time& time() const { return time_; }
   [[nodiscard]] float timeScale() const { return time_.timeScale; }
-  /// Negative values are refused (logged) and leave the scale unchanged.
+  /// Negative and non-finite values are refused (logged) and leave the scale unchanged.
   void setTimeScale(float scale);
 
   [[nodiscard]] Log& log() { return log_; }
@@ -155,6 +156,11 @@ class Engine {
   void dispatch(std::vector<Component*>& list, void (Component::*hook)());
   void runDestroys();
   void compactLists();
+  /// Keeps retired objects' memory and the per-frame lists' layout unchanged while it lives: a
+  /// hook may destroy at once what an outer loop (a pass over a list, a tree being retired) is
+  /// still working on. The outermost hold frees what was retired and compacts the lists.
+  class Hold;
+  void releaseHold();
 
   Platform& platform_;
   PreferenceStore& prefs_;
@@ -173,12 +179,17 @@ class Engine {
   std::vector<Component*> updateList_;
   std::vector<Component*> fixedList_;
   std::vector<Component*> lateList_;
+  /// In the order of `Component::listIndex_`.
+  std::array<std::vector<Component*>*, 3> frameLists_{&updateList_, &fixedList_, &lateList_};
   std::vector<Handle<Component>> startQueue_;
   std::vector<ObjectHandle> objectDestroys_;
   std::vector<Handle<Component>> componentDestroys_;
   bool listsDirty_ = false;
   double fixedAccumulator_ = 0.0;
   int constructing_ = 0;
+  int holdDepth_ = 0;
+  std::vector<std::unique_ptr<GameObject>> retiredObjects_;
+  std::vector<std::unique_ptr<Component>> retiredComponents_;
 
   // Declared last: scenes are destroyed first, while every service above still exists.
   SceneManager scenes_;

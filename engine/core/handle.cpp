@@ -11,8 +11,10 @@ struct TablePool {
   std::vector<SlotTable*> idle;
 };
 TablePool& pool() {
-  static TablePool instance;
-  return instance;
+  // Never destroyed: handles held by static objects may be read during shutdown, and the idle
+  // tables stay reachable (not leaked) until the process ends.
+  static auto* instance = new TablePool();  // NOLINT(cppcoreguidelines-owning-memory)
+  return *instance;
 }
 }  // namespace
 

@@ -79,7 +79,7 @@ class Handle {
 
   template <class U>
   friend bool operator==(const Handle& a, const Handle<U>& b) {
-    return a.table_ == b.table_ && a.index_ == b.index_ && a.generation_ == b.generation_;
+    return a.sameSlot(b);
   }
 
   /// Made by the engine when the target is created.
@@ -96,6 +96,13 @@ class Handle {
   friend class Handle;
   template <class To, class From>
   friend Handle<To> handleCast(const Handle<From>& from);
+
+  // A member, so that comparing handles of different types may read the other's slot: the friend
+  // operator alone is not a friend of `Handle<U>`.
+  template <class U>
+  [[nodiscard]] bool sameSlot(const Handle<U>& other) const {
+    return table_ == other.table_ && index_ == other.index_ && generation_ == other.generation_;
+  }
 
   SlotTable* table_ = nullptr;
   std::uint32_t index_ = 0;

@@ -106,9 +106,11 @@ void Input::beginFrame() {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = glm::vec2(0.0F);
   }
+  bool began = false;
   if (pendingTouch_) {
     if (touches_.empty()) {
       touches_.push_back(Touch{0, *pendingTouch_, glm::vec2(0.0F), TouchPhase::Began});
+      began = true;
     } else {
       touches_.front().deltaPosition = *pendingTouch_ - touches_.front().position;
       touches_.front().position = *pendingTouch_;
@@ -116,10 +118,12 @@ void Input::beginFrame() {
     }
     pendingTouch_.reset();
   }
-  if (pendingTouchEnd_ && !touches_.empty()) {
+  // A touch that began and ended between two frames shows its beginning first and ends in the
+  // next frame, so that a quick tap is not lost.
+  if (pendingTouchEnd_ && !touches_.empty() && !began) {
     touches_.front().phase = TouchPhase::Ended;
   }
-  pendingTouchEnd_ = false;
+  pendingTouchEnd_ = pendingTouchEnd_ && began;
 }
 
 }  // namespace rw

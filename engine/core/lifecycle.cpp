@@ -123,8 +123,22 @@ void Lifecycle::retireTree(GameObject& root) {
       retireTree(*c);
     }
   }
-  for (const auto& component : root.components_) {
-    retire(*component);
+  // A destroy hook may add or destroy components of this object: go by handle, and again until
+  // every component is retired.
+  for (bool retiredAny = true; retiredAny;) {
+    retiredAny = false;
+    std::vector<Handle<Component>> pending;
+    for (const auto& component : root.components_) {
+      if (!component->destroyed_) {
+        pending.push_back(component->handle());
+      }
+    }
+    for (const auto& h : pending) {
+      if (Component* c = h.get()) {
+        retire(*c);
+        retiredAny = true;
+      }
+    }
   }
   root.engine().slots().retire(root.self_.slotIndex());
 }

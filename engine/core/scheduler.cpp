@@ -54,6 +54,7 @@ void Scheduler::cancel(const Handle<Component>& target, std::string_view name) {
       release(i);
     }
   }
+  purgeIfMostlyCancelled();
 }
 
 void Scheduler::cancelAll(const Handle<Component>& target) {
@@ -62,6 +63,28 @@ void Scheduler::cancelAll(const Handle<Component>& target) {
       release(i);
     }
   }
+  purgeIfMostlyCancelled();
+}
+
+void Scheduler::purgeIfMostlyCancelled() {
+  // Cancelled calls leave their heap entry behind until it comes due, which for a far deadline
+  // may be never: invoke-then-cancel in a loop would grow without bound. Sweep them out once
+  // they outnumber the live ones.
+  constexpr std::size_t Slack = 64;
+  if (heap_.size() <= 2 * live_ + Slack) {
+    return;
+  }
+  std::erase_if(heap_, [this](const Slot& slot) {
+    const Call& call = calls_[slot.index];
+    if (call.live && call.order == slot.order) {
+      return false;
+    }
+    if (!call.live && call.order == slot.order) {
+      free_.push_back(slot.index);
+    }
+    return true;
+  });
+  std::make_heap(heap_.begin(), heap_.end(), later);
 }
 
 bool Scheduler::pending(const Handle<Component>& target, std::string_view name) const {
@@ -76,6 +99,9 @@ bool Scheduler::pendingAny(const Handle<Component>& target) const {
 void Scheduler::runDue(double now) {
   // Calls scheduled from here on belong to a later frame.
   const std::uint64_t firstNewOrder = nextOrder_;
+  // Calls made while this runs are set aside rather than ending the pass: one due at `now` may sort
+  // before an older call due within the rounding tolerance, which must still run this frame.
+  std::vector<Slot> madeThisPass;
   int catchUp = 0;
   while (!heap_.empty()) {
     const Slot top = heap_.front();
@@ -84,11 +110,12 @@ void Scheduler::runDue(double now) {
     }
     Call& peek = calls_[top.index];
     const bool stale = !peek.live || peek.order != top.order;
-    if (!stale && top.order >= firstNewOrder) {
-      break;  // the earliest remaining call was made this frame: everything else waits too
-    }
     std::pop_heap(heap_.begin(), heap_.end(), later);
     heap_.pop_back();
+    if (!stale && top.order >= firstNewOrder) {
+      madeThisPass.push_back(top);
+      continue;
+    }
     if (stale) {
       if (!peek.live && peek.order == top.order) {
         free_.push_back(top.index);
@@ -121,6 +148,10 @@ void Scheduler::runDue(double now) {
     } else if (repeating && !after.live && after.order == top.order) {
       free_.push_back(top.index);
     }
+  }
+  for (const Slot& slot : madeThisPass) {
+    heap_.push_back(slot);
+    std::push_heap(heap_.begin(), heap_.end(), later);
   }
 }
 

@@ -52,6 +52,7 @@ class Scheduler {
   }
   void push(std::uint32_t index);
   void release(std::uint32_t index);
+  void purgeIfMostlyCancelled();
 
   Log& log_;
   std::vector<Call> calls_;

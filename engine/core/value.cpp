@@ -29,7 +29,8 @@ std::optional<int> toInt(const Value& value) {
     return std::nullopt;
   }
   if (const auto* d = std::get_if<double>(&value)) {
-    if (std::isfinite(*d) && std::floor(*d) == *d && std::fabs(*d) <= 2147483647.0) {
+    if (std::isfinite(*d) && std::floor(*d) == *d && *d >= std::numeric_limits<int>::min() &&
+        *d <= std::numeric_limits<int>::max()) {
       return static_cast<int>(*d);
     }
   }

@@ -4,6 +4,8 @@
 
 namespace rw {
 
-void HeadlessPlatform::setQualityLevel(int level) { qualityLevel_ = std::clamp(level, 0, qualityLevelCount() - 1); }
+void HeadlessPlatform::setQualityLevel(int level) {
+  qualityLevel_ = std::clamp(level, 0, qualityLevelCount() - 1);
+}
 
 }  // namespace rw

@@ -1,6 +1,7 @@
 #include "engine/prefs/preference_store.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <string>
 #include <system_error>
@@ -28,6 +29,24 @@ struct Entry {
 using Clock = std::chrono::steady_clock;
 /// While the disk refuses writes, a retry each frame would only repeat the failure.
 constexpr auto RetryInterval = std::chrono::seconds(1);
+
+/// Whether writing `next` over `held` changes nothing. Floats compare by bit pattern: with `==`,
+/// -0.0 written over 0.0 would be dropped, and a NaN would never equal itself, so rewriting the same
+/// NaN every frame would cost a commit every frame.
+bool sameValue(const PrefValue& held, const PrefValue& next) {
+  if (held.kind != next.kind) {
+    return false;
+  }
+  switch (next.kind) {
+    case PrefKind::Int:
+      return held.intValue == next.intValue;
+    case PrefKind::Float:
+      return std::bit_cast<std::uint32_t>(held.floatValue) == std::bit_cast<std::uint32_t>(next.floatValue);
+    case PrefKind::String:
+      return held.stringValue == next.stringValue;
+  }
+  return false;
+}
 
 /// First free "<file>.corrupt-<n>" name.
 std::filesystem::path asideName(const std::filesystem::path& file) {
@@ -68,7 +87,7 @@ struct PreferenceStore::Impl {
       markDirty(key, found->second);
       return;
     }
-    if (found->second.value == value) {
+    if (sameValue(found->second.value, value)) {
       return;
     }
     found->second.value = std::move(value);
@@ -79,7 +98,9 @@ struct PreferenceStore::Impl {
   bool open() {
     prefs::OpenResult result = database.open(file);
     if (result.status == prefs::OpenStatus::NotAStore) {
-      moveAside(result.reason);
+      if (!moveAside(result.reason)) {
+        return false;
+      }
       result = database.open(file);
     }
     if (result.status != prefs::OpenStatus::Ready) {
@@ -96,14 +117,16 @@ struct PreferenceStore::Impl {
     return true;
   }
 
-  void moveAside(const std::string& reason) {
+  /// False when the file cannot be moved: that is reported like any other unwritable folder, so
+  /// that the retry each second does not log it again.
+  bool moveAside(const std::string& reason) {
     const std::filesystem::path aside = asideName(file);
     std::error_code error;
     std::filesystem::rename(file, aside, error);
     if (error) {
-      log.error("Preferences file " + file.string() + " is damaged (" + reason + ") and could not be moved aside (" +
-                error.message() + ")");
-      return;
+      reportFailure("the file is damaged (" + reason + ") and cannot be moved aside (" + error.message() +
+                    ")");
+      return false;
     }
     // A journal left beside the damaged file belongs to it, not to the new store.
     for (const char* suffix : {"-wal", "-shm"}) {
@@ -115,8 +138,9 @@ struct PreferenceStore::Impl {
         std::filesystem::rename(companion, companionAside, error);
       }
     }
-    log.error("Preferences file " + file.string() + " is damaged (" + reason + "); moved it to " + aside.string() +
-              " and started with empty preferences");
+    log.error("Preferences file " + file.string() + " is damaged (" + reason + "); moved it to " +
+              aside.string() + " and started with empty preferences");
+    return true;
   }
 
   void reportFailure(const std::string& reason) {
@@ -184,8 +208,9 @@ PreferenceStore::~PreferenceStore() {
 
 std::int32_t PreferenceStore::getInt(std::string_view key) const {
   const auto found = impl_->entries.find(key);
-  return found != impl_->entries.end() && found->second.value.kind == PrefKind::Int ? found->second.value.intValue
-                                                                                     : 0;
+  return found != impl_->entries.end() && found->second.value.kind == PrefKind::Int
+             ? found->second.value.intValue
+             : 0;
 }
 
 float PreferenceStore::getFloat(std::string_view key) const {
@@ -202,7 +227,9 @@ std::string PreferenceStore::getString(std::string_view key) const {
              : std::string();
 }
 
-bool PreferenceStore::hasKey(std::string_view key) const { return impl_->entries.contains(key); }
+bool PreferenceStore::hasKey(std::string_view key) const {
+  return impl_->entries.contains(key);
+}
 
 std::optional<PrefValue> PreferenceStore::get(std::string_view key) const {
   const auto found = impl_->entries.find(key);
@@ -241,11 +268,17 @@ void PreferenceStore::set(std::string_view key, const PrefValue& value) {
   impl_->write(key, std::move(normalized));
 }
 
-void PreferenceStore::flush() { impl_->flush(); }
+void PreferenceStore::flush() {
+  impl_->flush();
+}
 
-std::size_t PreferenceStore::pendingCount() const { return impl_->dirtyKeys.size(); }
+std::size_t PreferenceStore::pendingCount() const {
+  return impl_->dirtyKeys.size();
+}
 
-bool PreferenceStore::persisting() const { return !impl_->failing; }
+bool PreferenceStore::persisting() const {
+  return !impl_->failing;
+}
 
 void PreferenceStore::forEach(const std::function<void(const std::string&, const PrefValue&)>& visit) const {
   std::vector<const std::pair<const std::string, Entry>*> sorted;
@@ -259,6 +292,8 @@ void PreferenceStore::forEach(const std::function<void(const std::string&, const
   }
 }
 
-const std::filesystem::path& PreferenceStore::file() const { return impl_->file; }
+const std::filesystem::path& PreferenceStore::file() const {
+  return impl_->file;
+}
 
 }  // namespace rw

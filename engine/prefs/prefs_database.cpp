@@ -36,7 +36,8 @@ std::string readRow(SqliteStatement& rows, StoredPref& out) {
         return "int value is not an integer";
       }
       const std::int64_t value = rows.columnInt(2);
-      if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
+      if (value < std::numeric_limits<std::int32_t>::min() ||
+          value > std::numeric_limits<std::int32_t>::max()) {
         return "int value is out of range";
       }
       out.value = PrefValue{PrefKind::Int, static_cast<std::int32_t>(value), 0.0F, {}};
@@ -68,10 +69,20 @@ std::string readRow(SqliteStatement& rows, StoredPref& out) {
 
 OpenResult PrefsDatabase::open(const std::filesystem::path& file) {
   OpenResult result = openChecked(file);
+  if (result.status == OpenStatus::NotAStore) {
+    // A checkpoint on close would copy a journal left beside the file into it, and then delete
+    // the journal: both belong to the damaged file and go aside with it unchanged.
+    connection_.skipCheckpointOnClose();
+  }
   if (result.status != OpenStatus::Ready) {
     close();
   }
   return result;
+}
+
+OpenResult PrefsDatabase::failureFor(int code) const {
+  return failure(isDamagedFileCode(code) ? OpenStatus::NotAStore : OpenStatus::Unavailable,
+                 connection_.describe(code));
 }
 
 OpenResult PrefsDatabase::openChecked(const std::filesystem::path& file) {
@@ -90,23 +101,18 @@ OpenResult PrefsDatabase::openChecked(const std::filesystem::path& file) {
 
   int code = connection_.open(file);
   if (code != SQLITE_OK) {
-    return failure(isDamagedFileCode(code) ? OpenStatus::NotAStore : OpenStatus::Unavailable,
-                   connection_.describe(code));
+    return failureFor(code);
   }
-  // Every statement below reads the file, so a damaged or foreign file shows up here.
+  // Nothing is written until the file is known to be a store (or empty), so that a file that is
+  // not one goes aside exactly as it was found.
+  if (OpenResult checked = checkLayout(); checked.status != OpenStatus::Ready) {
+    return checked;
+  }
   const char* setup[] = {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", CreateTable};
   for (const char* sql : setup) {
     code = connection_.exec(sql);
     if (code != SQLITE_OK) {
-      return failure(isDamagedFileCode(code) ? OpenStatus::NotAStore : OpenStatus::Unavailable,
-                     connection_.describe(code));
-    }
-  }
-  {
-    SqliteStatement check;
-    code = connection_.prepare("PRAGMA quick_check", check);
-    if (code == SQLITE_OK && check.step() == SQLITE_ROW && check.columnText(0) != "ok") {
-      return failure(OpenStatus::NotAStore, "integrity check failed: " + check.columnText(0));
+      return failureFor(code);
     }
   }
 
@@ -114,8 +120,7 @@ OpenResult PrefsDatabase::openChecked(const std::filesystem::path& file) {
   SqliteStatement rows;
   code = connection_.prepare("SELECT key, kind, value FROM prefs ORDER BY key", rows);
   if (code != SQLITE_OK) {
-    // The table exists (it was just created if missing), so a failing select means another layout.
-    return failure(OpenStatus::NotAStore, connection_.describe(code));
+    return failureFor(code);
   }
   while (true) {
     code = rows.step();
@@ -123,8 +128,7 @@ OpenResult PrefsDatabase::openChecked(const std::filesystem::path& file) {
       break;
     }
     if (code != SQLITE_ROW) {
-      return failure(isDamagedFileCode(code) ? OpenStatus::NotAStore : OpenStatus::Unavailable,
-                     connection_.describe(code));
+      return failureFor(code);
     }
     StoredPref row;
     std::string reason = readRow(rows, row);
@@ -139,6 +143,51 @@ OpenResult PrefsDatabase::openChecked(const std::filesystem::path& file) {
   }
   result.status = OpenStatus::Ready;
   return result;
+}
+
+OpenResult PrefsDatabase::checkLayout() {
+  // Reading the schema is the first read of the file, so a file that is not SQLite fails here.
+  SqliteStatement schema;
+  int code = connection_.prepare(
+      "SELECT count(*), count(CASE WHEN type = 'table' AND name = 'prefs' THEN 1 END) FROM sqlite_master "
+      "WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+      schema);
+  if (code == SQLITE_OK) {
+    code = schema.step();
+  }
+  if (code != SQLITE_ROW) {
+    return failureFor(code);
+  }
+  const std::int64_t objects = schema.columnInt(0);
+  const bool hasTable = schema.columnInt(1) > 0;
+  OpenResult ready;
+  ready.status = OpenStatus::Ready;
+  if (!hasTable) {
+    // An empty database is a store that has not been written yet; anything else belongs to another program.
+    return objects == 0 ? ready : failure(OpenStatus::NotAStore, "it holds other tables and no preferences");
+  }
+
+  SqliteStatement check;
+  code = connection_.prepare("PRAGMA quick_check", check);
+  if (code == SQLITE_OK) {
+    code = check.step();
+  }
+  if (code != SQLITE_ROW) {
+    return failureFor(code);
+  }
+  if (check.columnText(0) != "ok") {
+    return failure(OpenStatus::NotAStore, "integrity check failed: " + check.columnText(0));
+  }
+  // Preparing reads only the schema: a table of another layout fails here, before anything is written.
+  for (const std::string_view sql : {std::string_view("SELECT key, kind, value FROM prefs"), Upsert}) {
+    SqliteStatement probe;
+    code = connection_.prepare(sql, probe);
+    if (code != SQLITE_OK) {
+      return failure(OpenStatus::NotAStore,
+                     "the prefs table has another layout (" + connection_.describe(code) + ")");
+    }
+  }
+  return ready;
 }
 
 bool PrefsDatabase::prepareWrites(OpenResult& result) {
@@ -173,7 +222,9 @@ bool PrefsDatabase::run(SqliteStatement& statement) {
   return true;
 }
 
-bool PrefsDatabase::begin() { return run(begin_); }
+bool PrefsDatabase::begin() {
+  return run(begin_);
+}
 
 bool PrefsDatabase::put(std::string_view key, const PrefValue& value) {
   upsert_.bindText(1, key);
@@ -192,7 +243,9 @@ bool PrefsDatabase::put(std::string_view key, const PrefValue& value) {
   return run(upsert_);
 }
 
-bool PrefsDatabase::commit() { return run(commit_); }
+bool PrefsDatabase::commit() {
+  return run(commit_);
+}
 
 void PrefsDatabase::rollback() {
   // Failing to roll back leaves nothing to do: SQLite has already undone the transaction.

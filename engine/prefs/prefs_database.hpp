@@ -63,6 +63,11 @@ class PrefsDatabase {
 
  private:
   OpenResult openChecked(const std::filesystem::path& file);
+  /// Ready when the file is an empty database or holds a prefs table this store can read and
+  /// write. Reads only.
+  OpenResult checkLayout();
+  /// The failure that SQLite result `code` stands for: damage or a file out of reach.
+  [[nodiscard]] OpenResult failureFor(int code) const;
   bool prepareWrites(OpenResult& result);
   bool run(SqliteStatement& statement);
 

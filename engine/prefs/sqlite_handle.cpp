@@ -7,7 +7,9 @@
 
 namespace rw::prefs {
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
+SqliteStatement::~SqliteStatement() {
+  sqlite3_finalize(statement_);
+}
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
     : statement_(std::exchange(other.statement_, nullptr)) {}
@@ -37,15 +39,21 @@ int SqliteStatement::bindText(int index, std::string_view value) {
   return sqlite3_bind_text64(statement_, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-int SqliteStatement::step() { return sqlite3_step(statement_); }
+int SqliteStatement::step() {
+  return sqlite3_step(statement_);
+}
 
-int SqliteStatement::columnType(int column) const { return sqlite3_column_type(statement_, column); }
+int SqliteStatement::columnType(int column) const {
+  return sqlite3_column_type(statement_, column);
+}
 
 std::int64_t SqliteStatement::columnInt(int column) const {
   return sqlite3_column_int64(statement_, column);
 }
 
-double SqliteStatement::columnDouble(int column) const { return sqlite3_column_double(statement_, column); }
+double SqliteStatement::columnDouble(int column) const {
+  return sqlite3_column_double(statement_, column);
+}
 
 std::string SqliteStatement::columnText(int column) const {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
@@ -53,7 +61,9 @@ std::string SqliteStatement::columnText(int column) const {
   return text == nullptr ? std::string() : std::string(text, static_cast<std::size_t>(size));
 }
 
-SqliteConnection::~SqliteConnection() { close(); }
+SqliteConnection::~SqliteConnection() {
+  close();
+}
 
 int SqliteConnection::open(const std::filesystem::path& file) {
   close();
@@ -83,12 +93,20 @@ void SqliteConnection::close() {
   }
 }
 
-int SqliteConnection::exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+void SqliteConnection::skipCheckpointOnClose() {
+  if (db_ != nullptr) {
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  }
+}
+
+int SqliteConnection::exec(const char* sql) {
+  return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+}
 
 int SqliteConnection::prepare(std::string_view sql, SqliteStatement& out) {
   sqlite3_stmt* statement = nullptr;
-  const int code = sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
-                                      &statement, nullptr);
+  const int code = sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()),
+                                      SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
   out = SqliteStatement(code == SQLITE_OK ? statement : nullptr);
   if (code != SQLITE_OK) {
     sqlite3_finalize(statement);

@@ -61,6 +61,9 @@ class SqliteConnection {
   int open(const std::filesystem::path& file);
   /// Closes the connection; statements prepared on it must already be gone.
   void close();
+  /// Makes the next `close` leave the write-ahead journal as it is instead of copying it into the
+  /// file and deleting it.
+  void skipCheckpointOnClose();
   [[nodiscard]] bool isOpen() const { return db_ != nullptr; }
 
   /// Runs SQL that takes no parameters and whose rows, if any, are not needed.

@@ -4,6 +4,8 @@
 
 namespace rw::ui {
 
-void Image::setFillAmount(float amount) { fillAmount = std::clamp(amount, 0.0F, 1.0F); }
+void Image::setFillAmount(float amount) {
+  fillAmount = std::clamp(amount, 0.0F, 1.0F);
+}
 
 }  // namespace rw::ui

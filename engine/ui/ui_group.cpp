@@ -4,6 +4,8 @@
 
 namespace rw::ui {
 
-void UIGroup::setAlpha(float value) { alpha = std::clamp(value, 0.0F, 1.0F); }
+void UIGroup::setAlpha(float value) {
+  alpha = std::clamp(value, 0.0F, 1.0F);
+}
 
 }  // namespace rw::ui

@@ -5,7 +5,8 @@
 namespace ringway {
 
 void LoadingAnimationSelector::describe(rw::TypeBuilder<LoadingAnimationSelector>& type) {
-  type.op("Finalize", &LoadingAnimationSelector::Finalize).op("GetLength", &LoadingAnimationSelector::GetLength);
+  type.op("Finalize", &LoadingAnimationSelector::Finalize)
+      .op("GetLength", &LoadingAnimationSelector::GetLength);
 }
 
 std::vector<rw::GameObject*> LoadingAnimationSelector::taggedChildren() const {
@@ -18,7 +19,9 @@ std::vector<rw::GameObject*> LoadingAnimationSelector::taggedChildren() const {
   return tagged;
 }
 
-int LoadingAnimationSelector::GetLength() const { return static_cast<int>(taggedChildren().size()); }
+int LoadingAnimationSelector::GetLength() const {
+  return static_cast<int>(taggedChildren().size());
+}
 
 void LoadingAnimationSelector::update() {
   const std::vector<rw::GameObject*> tagged = taggedChildren();
@@ -44,6 +47,11 @@ void LoadingAnimationSelector::Finalize() {
     if (rw::GameObject* o = h.get()) {
       engine().destroyImmediate(*o);
     }
+  }
+  // The chosen animation is now the only tagged child; an index left pointing past it would
+  // hide it on the next frame and leave the loading screen without any animation.
+  if (LoadedAnimationIndex >= 0 && static_cast<std::size_t>(LoadedAnimationIndex) < tagged.size()) {
+    LoadedAnimationIndex = 0;
   }
 }
 

@@ -8,7 +8,8 @@
 namespace ringway {
 
 /// Picks which of the loading screen's candidate animations (children tagged "AnimatedIcon")
-/// shows. `Finalize` is the editing action that keeps only the chosen one.
+/// shows. `Finalize` is the editing action that keeps only the chosen one (which then sits at
+/// position 0, so the index follows it there).
 class LoadingAnimationSelector : public rw::Component {
  public:
   static constexpr std::string_view TypeName = "LoadingAnimationSelector";

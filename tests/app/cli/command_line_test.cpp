@@ -7,10 +7,13 @@
 namespace ringway {
 namespace {
 
-CommandLineResult parseArgs(std::vector<std::string_view> arguments) { return parseCommandLine(arguments); }
+CommandLineResult parseArgs(std::vector<std::string_view> arguments) {
+  return parseCommandLine(arguments);
+}
 
 TEST(CommandLineTest, ReadsEveryOptionInBothForms) {
-  const auto spaced = parseArgs({"--scenario", "a.scn", "--data-dir", "/tmp/d", "--fps", "30", "--seed", "7"});
+  const auto spaced =
+      parseArgs({"--scenario", "a.scn", "--data-dir", "/tmp/d", "--fps", "30", "--seed", "7"});
   ASSERT_TRUE(spaced.options) << spaced.error;
   EXPECT_EQ(spaced.options->mode, RunMode::Scenario);
   EXPECT_EQ(spaced.options->scenarioFile, "a.scn");

@@ -11,9 +11,9 @@ namespace ringway::scenario {
 
 // Failures show the fields rather than the bytes of a Command.
 void PrintTo(const Command& c, std::ostream* os) {
-  *os << commandWord(c.kind) << "#" << static_cast<int>(c.kind) << " object=" << c.object << " text=" << c.text
-      << " scene=" << c.scene << " prefsKey=" << c.prefsKey << " frames=" << c.frames << " number=" << c.number
-      << " numbers=[";
+  *os << commandWord(c.kind) << "#" << static_cast<int>(c.kind) << " object=" << c.object
+      << " text=" << c.text << " scene=" << c.scene << " prefsKey=" << c.prefsKey << " frames=" << c.frames
+      << " number=" << c.number << " numbers=[";
   for (const double n : c.numbers) {
     *os << n << " ";
   }
@@ -63,10 +63,18 @@ Command condition(K kind, Condition c, double within = 60.0) {
   });
 }
 
-Literal i(std::int64_t v) { return Literal::ofInt(v); }
-Literal f(double v) { return Literal::ofFloat(v); }
-Literal s(std::string v) { return Literal::ofString(std::move(v)); }
-Literal b(bool v) { return Literal::ofBool(v); }
+Literal i(std::int64_t v) {
+  return Literal::ofInt(v);
+}
+Literal f(double v) {
+  return Literal::ofFloat(v);
+}
+Literal s(std::string v) {
+  return Literal::ofString(std::move(v));
+}
+Literal b(bool v) {
+  return Literal::ofBool(v);
+}
 
 TEST(Parser, ReadsEveryCommandIntoItsFields) {
   struct Case {
@@ -75,17 +83,50 @@ TEST(Parser, ReadsEveryCommandIntoItsFields) {
   };
   const Case cases[] = {
       {"fresh", command(K::Fresh)},
-      {"server http://127.0.0.1:8080/ads", command(K::Server, [](Command& c) { c.text = "http://127.0.0.1:8080/ads"; })},
-      {"server HTTPS://ads.example/", command(K::Server, [](Command& c) { c.text = "HTTPS://ads.example/"; })},
-      {"prefs Coins 12", command(K::Prefs, [](Command& c) { c.prefsKey = "Coins"; c.values = {i(12)}; })},
-      {"prefs Low -2147483648", command(K::Prefs, [](Command& c) { c.prefsKey = "Low"; c.values = {i(INT32_MIN)}; })},
-      {"prefs Volume 0.5", command(K::Prefs, [](Command& c) { c.prefsKey = "Volume"; c.values = {f(0.5)}; })},
-      {"prefs Tiny 1e-6", command(K::Prefs, [](Command& c) { c.prefsKey = "Tiny"; c.values = {f(1e-6)}; })},
-      {"prefs Whole 3.0", command(K::Prefs, [](Command& c) { c.prefsKey = "Whole"; c.values = {f(3.0)}; })},
-      {"prefs Digits \"12\"", command(K::Prefs, [](Command& c) { c.prefsKey = "Digits"; c.values = {s("12")}; })},
-      {"prefs Sound true", command(K::Prefs, [](Command& c) { c.prefsKey = "Sound"; c.values = {b(true)}; })},
-      {"prefs \"Last Time\" \"1/2/2024 10:00\"",
-       command(K::Prefs, [](Command& c) { c.prefsKey = "Last Time"; c.values = {s("1/2/2024 10:00")}; })},
+      {"server http://127.0.0.1:8080/ads",
+       command(K::Server, [](Command& c) { c.text = "http://127.0.0.1:8080/ads"; })},
+      {"server HTTPS://ads.example/",
+       command(K::Server, [](Command& c) { c.text = "HTTPS://ads.example/"; })},
+      {"prefs Coins 12", command(K::Prefs,
+                                 [](Command& c) {
+                                   c.prefsKey = "Coins";
+                                   c.values = {i(12)};
+                                 })},
+      {"prefs Low -2147483648", command(K::Prefs,
+                                        [](Command& c) {
+                                          c.prefsKey = "Low";
+                                          c.values = {i(INT32_MIN)};
+                                        })},
+      {"prefs Volume 0.5", command(K::Prefs,
+                                   [](Command& c) {
+                                     c.prefsKey = "Volume";
+                                     c.values = {f(0.5)};
+                                   })},
+      {"prefs Tiny 1e-6", command(K::Prefs,
+                                  [](Command& c) {
+                                    c.prefsKey = "Tiny";
+                                    c.values = {f(1e-6)};
+                                  })},
+      {"prefs Whole 3.0", command(K::Prefs,
+                                  [](Command& c) {
+                                    c.prefsKey = "Whole";
+                                    c.values = {f(3.0)};
+                                  })},
+      {"prefs Digits \"12\"", command(K::Prefs,
+                                      [](Command& c) {
+                                        c.prefsKey = "Digits";
+                                        c.values = {s("12")};
+                                      })},
+      {"prefs Sound true", command(K::Prefs,
+                                   [](Command& c) {
+                                     c.prefsKey = "Sound";
+                                     c.values = {b(true)};
+                                   })},
+      {"prefs \"Last Time\" \"1/2/2024 10:00\"", command(K::Prefs,
+                                                         [](Command& c) {
+                                                           c.prefsKey = "Last Time";
+                                                           c.values = {s("1/2/2024 10:00")};
+                                                         })},
       {"launch", command(K::Launch)},
       {"launch \"Level Select\"", command(K::Launch, [](Command& c) { c.scene = "Level Select"; })},
       {"frames 0", command(K::Frames)},
@@ -100,63 +141,108 @@ TEST(Parser, ReadsEveryCommandIntoItsFields) {
       {"expect scene within", condition(K::Expect, condition(C::Scene, "within"))},
       {"expect timescale == 1", condition(K::Expect, condition(C::Timescale, "", Op::Equal, i(1)))},
       {"expect timescale < 0.5", condition(K::Expect, condition(C::Timescale, "", Op::Less, f(0.5)))},
-      {"expect prefs Coins >= 100", condition(K::Expect, condition(C::Prefs, "Coins", Op::GreaterEqual, i(100)))},
+      {"expect prefs Coins >= 100",
+       condition(K::Expect, condition(C::Prefs, "Coins", Op::GreaterEqual, i(100)))},
       {"expect prefs Coins != -1", condition(K::Expect, condition(C::Prefs, "Coins", Op::NotEqual, i(-1)))},
-      {"expect prefs Sound <= false", condition(K::Expect, condition(C::Prefs, "Sound", Op::LessEqual, b(false)))},
+      {"expect prefs Sound <= false",
+       condition(K::Expect, condition(C::Prefs, "Sound", Op::LessEqual, b(false)))},
       {"expect prefs Name contains \"Bo\"",
        condition(K::Expect, condition(C::Prefs, "Name", Op::Contains, s("Bo")))},
       {"expect prefs Coins > 3000000000",
        condition(K::Expect, condition(C::Prefs, "Coins", Op::Greater, i(3000000000)))},
       {"expect has-prefs Coins", condition(K::Expect, condition(C::HasPrefs, "Coins"))},
       {"expect no-prefs Coins", condition(K::Expect, condition(C::NoPrefs, "Coins"))},
-      {"expect active /Canvas/PauseScreen", condition(K::Expect, condition(C::Active, "/Canvas/PauseScreen"))},
+      {"expect active /Canvas/PauseScreen",
+       condition(K::Expect, condition(C::Active, "/Canvas/PauseScreen"))},
       {"expect inactive \"Pause Button\"", condition(K::Expect, condition(C::Inactive, "Pause Button"))},
       {"expect missing Dialog", condition(K::Expect, condition(C::Missing, "Dialog"))},
       {"expect text Label != \"Level 1\"",
        condition(K::Expect, condition(C::Text, "Label", Op::NotEqual, s("Level 1")))},
       {"expect no-log \"Error\"", condition(K::Expect, condition(C::NoLog, "Error"))},
-      {"expect not opened \"play.google\"", condition(K::Expect, negated(condition(C::Opened, "play.google")))},
-      {"call ZOLTApplication.LoadLevel 3", command(K::Call, [](Command& c) {
-         c.target = {std::nullopt, "ZOLTApplication", "LoadLevel"};
-         c.values = {i(3)};
-       })},
+      {"expect not opened \"play.google\"",
+       condition(K::Expect, negated(condition(C::Opened, "play.google")))},
+      {"call ZOLTApplication.LoadLevel 3",
+       command(K::Call,
+               [](Command& c) {
+                 c.target = {std::nullopt, "ZOLTApplication", "LoadLevel"};
+                 c.values = {i(3)};
+               })},
       {"call \"/Canvas/Pause Screen\":PauseMenu.Resume",
-       command(K::Call, [](Command& c) { c.target = {"/Canvas/Pause Screen", "PauseMenu", "Resume"}; })},
-      {"call \"a:b\":Car_2.honk 1 0.5 \"x\" false", command(K::Call, [](Command& c) {
-         c.target = {"a:b", "Car_2", "honk"};
-         c.values = {i(1), f(0.5), s("x"), b(false)};
-       })},
+       command(K::Call,
+               [](Command& c) {
+                 c.target = {"/Canvas/Pause Screen", "PauseMenu", "Resume"};
+               })},
+      {"call \"a:b\":Car_2.honk 1 0.5 \"x\" false", command(K::Call,
+                                                            [](Command& c) {
+                                                              c.target = {"a:b", "Car_2", "honk"};
+                                                              c.values = {i(1), f(0.5), s("x"), b(false)};
+                                                            })},
       {"click Play", command(K::Click, [](Command& c) { c.object = "Play"; })},
-      {"type NameField \"Bob\"", command(K::Type, [](Command& c) { c.object = "NameField"; c.text = "Bob"; })},
+      {"type NameField \"Bob\"", command(K::Type,
+                                         [](Command& c) {
+                                           c.object = "NameField";
+                                           c.text = "Bob";
+                                         })},
       {"type NameField \"\"", command(K::Type, [](Command& c) { c.object = "NameField"; })},
-      {"select Music false", command(K::Select, [](Command& c) { c.object = "Music"; c.values = {b(false)}; })},
-      {"select Quality 2", command(K::Select, [](Command& c) { c.object = "Quality"; c.values = {i(2)}; })},
+      {"select Music false", command(K::Select,
+                                     [](Command& c) {
+                                       c.object = "Music";
+                                       c.values = {b(false)};
+                                     })},
+      {"select Quality 2", command(K::Select,
+                                   [](Command& c) {
+                                     c.object = "Quality";
+                                     c.values = {i(2)};
+                                   })},
       {"key escape", command(K::Key, [](Command& c) { c.keyName = "escape"; })},
       {"key z", command(K::Key, [](Command& c) { c.keyName = "z"; })},
       {"key 0", command(K::Key, [](Command& c) { c.keyName = "0"; })},
       {"key-down left-alt", command(K::KeyDown, [](Command& c) { c.keyName = "left-alt"; })},
       {"key-up f12", command(K::KeyUp, [](Command& c) { c.keyName = "f12"; })},
       {"key f1", command(K::Key, [](Command& c) { c.keyName = "f1"; })},
-      {"pointer 10 20.5", command(K::Pointer, [](Command& c) { c.numbers = {10.0, 20.5}; })},
+      {"pointer 10 20.5", command(K::Pointer,
+                                  [](Command& c) {
+                                    c.numbers = {10.0, 20.5};
+                                  })},
       {"pointer-down", command(K::PointerDown)},
       {"pointer-up", command(K::PointerUp)},
-      {"mouse -3 4", command(K::Mouse, [](Command& c) { c.numbers = {-3.0, 4.0}; })},
+      {"mouse -3 4", command(K::Mouse,
+                             [](Command& c) {
+                               c.numbers = {-3.0, 4.0};
+                             })},
       {"scroll -1", command(K::Scroll, [](Command& c) { c.number = -1.0; })},
-      {"touch 5 6", command(K::Touch, [](Command& c) { c.numbers = {5.0, 6.0}; })},
+      {"touch 5 6", command(K::Touch,
+                            [](Command& c) {
+                              c.numbers = {5.0, 6.0};
+                            })},
       {"touch-end", command(K::TouchEnd)},
-      {"tilt 0 -1 0.5", command(K::Tilt, [](Command& c) { c.numbers = {0.0, -1.0, 0.5}; })},
-      {"drive 1 -0.5", command(K::Drive, [](Command& c) { c.numbers = {1.0, -0.5, 0.0}; })},
-      {"drive 0 -1 1", command(K::Drive, [](Command& c) { c.numbers = {0.0, -1.0, 1.0}; })},
+      {"tilt 0 -1 0.5", command(K::Tilt,
+                                [](Command& c) {
+                                  c.numbers = {0.0, -1.0, 0.5};
+                                })},
+      {"drive 1 -0.5", command(K::Drive,
+                               [](Command& c) {
+                                 c.numbers = {1.0, -0.5, 0.0};
+                               })},
+      {"drive 0 -1 1", command(K::Drive,
+                               [](Command& c) {
+                                 c.numbers = {0.0, -1.0, 1.0};
+                               })},
       {"autopilot on", command(K::Autopilot, [](Command& c) { c.flag = true; })},
       {"autopilot off", command(K::Autopilot)},
-      {"ads all ready", command(K::Ads, [](Command& c) { c.network = "all"; c.flag = true; })},
+      {"ads all ready", command(K::Ads,
+                                [](Command& c) {
+                                  c.network = "all";
+                                  c.flag = true;
+                                })},
       {"ads unityad empty", command(K::Ads, [](Command& c) { c.network = "unityad"; })},
       {"video finished", command(K::Video)},
       {"video skipped", command(K::Video, [](Command& c) { c.video = VideoOutcome::Skipped; })},
       {"video failed", command(K::Video, [](Command& c) { c.video = VideoOutcome::Failed; })},
       {"clock +25", command(K::ClockForward, [](Command& c) { c.number = 25.0; })},
       {"clock +0.5", command(K::ClockForward, [](Command& c) { c.number = 0.5; })},
-      {"clock \"1/2/2024 10:00:00 AM\"", command(K::ClockSet, [](Command& c) { c.text = "1/2/2024 10:00:00 AM"; })},
+      {"clock \"1/2/2024 10:00:00 AM\"",
+       command(K::ClockSet, [](Command& c) { c.text = "1/2/2024 10:00:00 AM"; })},
       {"timescale 0", command(K::Timescale)},
       {"timescale 2", command(K::Timescale, [](Command& c) { c.number = 2.0; })},
       {"log-clear", command(K::LogClear)},
@@ -164,7 +250,8 @@ TEST(Parser, ReadsEveryCommandIntoItsFields) {
       {"dump objects", command(K::DumpObjects)},
       {"dump log", command(K::DumpLog)},
       {"screenshot shot.png", command(K::Screenshot, [](Command& c) { c.text = "shot.png"; })},
-      {"screenshot \"my shots/a.png\"", command(K::Screenshot, [](Command& c) { c.text = "my shots/a.png"; })},
+      {"screenshot \"my shots/a.png\"",
+       command(K::Screenshot, [](Command& c) { c.text = "my shots/a.png"; })},
   };
   for (const Case& c : cases) {
     const ParseResult result = parse(c.line);

@@ -32,14 +32,14 @@ class RunnerTest : public ::testing::Test {
 };
 
 TEST_F(RunnerTest, CountsExpectationsAndReportsFailuresWithTheLine) {
-  const Outcome outcome = run(
-      "fresh\n"
-      "launch MainMenu\n"
-      "expect scene MainMenu\n"
-      "expect prefs TotalCoins == 5\n"
-      "prefs TotalCoins 5\n"
-      "expect prefs TotalCoins == 5.0\n"
-      "expect text Title contains \"Menu\"\n");
+  const Outcome outcome =
+      run("fresh\n"
+          "launch MainMenu\n"
+          "expect scene MainMenu\n"
+          "expect prefs TotalCoins == 5\n"
+          "prefs TotalCoins 5\n"
+          "expect prefs TotalCoins == 5.0\n"
+          "expect text Title contains \"Menu\"\n");
   EXPECT_EQ(outcome.status, 1);
   EXPECT_NE(outcome.out.find("FAIL line 4: expect prefs TotalCoins == 5 \u2014 actual: absent (reads 0)\n"),
             std::string::npos)
@@ -48,13 +48,14 @@ TEST_F(RunnerTest, CountsExpectationsAndReportsFailuresWithTheLine) {
 }
 
 TEST_F(RunnerTest, AFailedUntilStopsTheRun) {
-  const Outcome outcome = run(
-      "launch MainMenu\n"
-      "until scene GamePlay within 0.5\n"
-      "expect scene MainMenu\n");
+  const Outcome outcome =
+      run("launch MainMenu\n"
+          "until scene GamePlay within 0.5\n"
+          "expect scene MainMenu\n");
   EXPECT_EQ(outcome.status, 1);
-  EXPECT_NE(outcome.out.find("FAIL line 2: until scene GamePlay within 0.5 \u2014 actual: scene \"MainMenu\""),
-            std::string::npos)
+  EXPECT_NE(
+      outcome.out.find("FAIL line 2: until scene GamePlay within 0.5 \u2014 actual: scene \"MainMenu\""),
+      std::string::npos)
       << outcome.out;
   EXPECT_NE(outcome.out.find("0 passed, 1 failed"), std::string::npos) << outcome.out;
 }
@@ -100,23 +101,23 @@ TEST_F(RunnerTest, CommandsThatCannotBeCarriedOutFailTheRun) {
 }
 
 TEST_F(RunnerTest, PreferencesWrittenBeforeLaunchReachTheGameAndPersist) {
-  const Outcome first = run(
-      "fresh\n"
-      "prefs SelectedLevel 4\n"
-      "prefs Speed 0.1\n"
-      "prefs Name \"Ann\"\n"
-      "prefs Sound true\n"
-      "launch MainMenu\n"
-      "expect prefs SelectedLevel == 4\n"
-      "expect prefs Speed == 0.1\n"
-      "expect prefs Name == \"Ann\"\n"
-      "expect prefs Sound == 1\n");
+  const Outcome first =
+      run("fresh\n"
+          "prefs SelectedLevel 4\n"
+          "prefs Speed 0.1\n"
+          "prefs Name \"Ann\"\n"
+          "prefs Sound true\n"
+          "launch MainMenu\n"
+          "expect prefs SelectedLevel == 4\n"
+          "expect prefs Speed == 0.1\n"
+          "expect prefs Name == \"Ann\"\n"
+          "expect prefs Sound == 1\n");
   EXPECT_EQ(first.status, 0) << first.out;
-  const Outcome second = run(
-      "launch MainMenu\n"
-      "expect prefs SelectedLevel == 4\n"
-      "expect has-prefs MainMenu\n"
-      "dump prefs\n");
+  const Outcome second =
+      run("launch MainMenu\n"
+          "expect prefs SelectedLevel == 4\n"
+          "expect has-prefs MainMenu\n"
+          "dump prefs\n");
   EXPECT_EQ(second.status, 0) << second.out;
   EXPECT_NE(second.out.find("SelectedLevel int 4\n"), std::string::npos) << second.out;
   EXPECT_NE(second.out.find("Name string \"Ann\"\n"), std::string::npos) << second.out;
@@ -133,21 +134,20 @@ TEST_F(RunnerTest, FreshRefusesAFolderThatIsNotTheGames) {
 }
 
 TEST_F(RunnerTest, LogConditionsSeeOnlyLinesSinceTheLastClear) {
-  const Outcome outcome = run(
-      "launch MainMenu\n"
-      "expect log \"Loaded scene 'MainMenu'\"\n"
-      "log-clear\n"
-      "expect no-log \"Loaded scene 'MainMenu'\"\n"
-      "call ZOLTApplication.LoadLevel \"LevelSelection\"\n"
-      "until log \"Loaded scene 'LevelSelection'\" within 5\n"
-      "expect not scene MainMenu\n");
+  const Outcome outcome =
+      run("launch MainMenu\n"
+          "expect log \"Loaded scene 'MainMenu'\"\n"
+          "log-clear\n"
+          "expect no-log \"Loaded scene 'MainMenu'\"\n"
+          "call ZOLTApplication.LoadLevel \"LevelSelection\"\n"
+          "until log \"Loaded scene 'LevelSelection'\" within 5\n"
+          "expect not scene MainMenu\n");
   EXPECT_EQ(outcome.status, 0) << outcome.out;
   EXPECT_NE(outcome.out.find("4 passed, 0 failed"), std::string::npos) << outcome.out;
 }
 
 TEST_F(RunnerTest, SameFileAndSeedGiveTheSameRun) {
-  const std::string script =
-      "fresh\nlaunch\nwait 1.5\ndump objects\ndump prefs\nexpect scene MainMenu\n";
+  const std::string script = "fresh\nlaunch\nwait 1.5\ndump objects\ndump prefs\nexpect scene MainMenu\n";
   const Outcome a = run(script);
   const Outcome b = run(script);
   EXPECT_EQ(a.status, 0) << a.out;

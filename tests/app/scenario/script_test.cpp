@@ -11,10 +11,18 @@
 namespace ringway::scenario {
 namespace {
 
-Literal i(std::int64_t v) { return Literal::ofInt(v); }
-Literal f(double v) { return Literal::ofFloat(v); }
-Literal s(std::string v) { return Literal::ofString(std::move(v)); }
-Literal b(bool v) { return Literal::ofBool(v); }
+Literal i(std::int64_t v) {
+  return Literal::ofInt(v);
+}
+Literal f(double v) {
+  return Literal::ofFloat(v);
+}
+Literal s(std::string v) {
+  return Literal::ofString(std::move(v));
+}
+Literal b(bool v) {
+  return Literal::ofBool(v);
+}
 
 TEST(Compare, NumbersByValueStringsAsText) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -77,14 +85,10 @@ TEST(Literal, DescribesAsAScenarioWouldWriteIt) {
     std::string_view text;
   };
   const Case cases[] = {
-      {i(-12), "-12", "-12"},
-      {f(2.0), "2.0", "2"},
-      {f(0.5), "0.5", "0.5"},
-      {f(1e-6), "1e-06", "1e-06"},
-      {f(1e21), "1e+21", "1e+21"},
-      {s(R"(say "hi" \ ok)"), R"("say \"hi\" \\ ok")", R"(say "hi" \ ok)"},
-      {s(""), R"("")", ""},
-      {b(false), "false", "false"},
+      {i(-12), "-12", "-12"},      {f(2.0), "2.0", "2"},
+      {f(0.5), "0.5", "0.5"},      {f(1e-6), "1e-06", "1e-06"},
+      {f(1e21), "1e+21", "1e+21"}, {s(R"(say "hi" \ ok)"), R"("say \"hi\" \\ ok")", R"(say "hi" \ ok)"},
+      {s(""), R"("")", ""},        {b(false), "false", "false"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.literal.describe(), c.described);
@@ -100,7 +104,8 @@ TEST(Literal, StoredFloatEqualsTheLiteralThatWroteIt) {
   EXPECT_FALSE(compare(f(static_cast<double>(0.1F)), Op::Equal, f(0.1)));
   EXPECT_TRUE(compare(Literal::ofStoredFloat(0.1F), Op::Equal, f(0.1)));
   EXPECT_TRUE(compare(Literal::ofStoredFloat(1e-6F), Op::Equal, f(1e-6)));
-  EXPECT_TRUE(std::isinf(std::get<double>(Literal::ofStoredFloat(std::numeric_limits<float>::infinity()).value)));
+  EXPECT_TRUE(
+      std::isinf(std::get<double>(Literal::ofStoredFloat(std::numeric_limits<float>::infinity()).value)));
 }
 
 }  // namespace

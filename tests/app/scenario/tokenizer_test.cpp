@@ -38,7 +38,8 @@ TEST(Tokenizer, SplitsWordsQuotesAndComments) {
       {R"(log "say \"hi\" \\ ok")", {{"log", false}, {R"(say "hi" \ ok)", true}}},
       {"log \"# kept\" # dropped", {{"log", false}, {"# kept", true}}},
       {"prefs a#b 1", {{"prefs", false}, {"a", false}}},
-      {"call \"/Canvas/Pause Screen\":Menu.Resume", {{"call", false}, {"/Canvas/Pause Screen:Menu.Resume", true}}},
+      {"call \"/Canvas/Pause Screen\":Menu.Resume",
+       {{"call", false}, {"/Canvas/Pause Screen:Menu.Resume", true}}},
       {"type Field \"\"", {{"type", false}, {"Field", false}, {"", true}}},
       {R"(screenshot C:\shots\a.png)", {{"screenshot", false}, {R"(C:\shots\a.png)", false}}},
   };

@@ -22,8 +22,8 @@ TEST_F(LifecycleTest, SceneLoadAwakesAndEnablesEverythingBeforeAnyStart) {
     off.addComponent<Recorder>(journal, "off");
     off.setActive(false);
   });
-  EXPECT_THAT(journal, ElementsAre("a:awake", "b:awake", "a:enable", "b:enable", "a:start", "b:start", "a:update",
-                                   "b:update", "a:late", "b:late"));
+  EXPECT_THAT(journal, ElementsAre("a:awake", "b:awake", "a:enable", "b:enable", "a:start", "b:start",
+                                   "a:update", "b:update", "a:late", "b:late"));
 }
 
 TEST_F(LifecycleTest, ComponentAddedDuringUpdateAwakesAtOnceAndStartsNextFrame) {
@@ -40,7 +40,8 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateAwakesAtOnceAndStartsNextFrame) 
   EXPECT_THAT(journal, ElementsAre("a:update", "late-comer:awake", "late-comer:enable", "a:late"));
   journal.clear();
   frames(1);
-  EXPECT_THAT(journal, ElementsAre("late-comer:start", "a:update", "late-comer:update", "a:late", "late-comer:late"));
+  EXPECT_THAT(journal,
+              ElementsAre("late-comer:start", "a:update", "late-comer:update", "a:late", "late-comer:late"));
 }
 
 TEST_F(LifecycleTest, ActivationChangesNotifyEachTimeButAwakeAndStartOnce) {
@@ -111,7 +112,9 @@ TEST_F(LifecycleTest, DestroyImmediateAndSlotReuseKeepOldHandlesEmpty) {
 
 TEST_F(LifecycleTest, SceneChangeDestroysOldSceneAndHandlesOutliveEngine) {
   rw::Handle<Recorder> rec;
-  loadScene("A", [&](rw::Scene& s) { rec = s.create("a").addComponent<Recorder>(journal, "a").handleAs<Recorder>(); });
+  loadScene("A", [&](rw::Scene& s) {
+    rec = s.create("a").addComponent<Recorder>(journal, "a").handleAs<Recorder>();
+  });
   loadScene("B", [](rw::Scene& s) { s.create("b"); });
   EXPECT_FALSE(rec);
   EXPECT_EQ(engine().scenes().activeName(), "B");
@@ -125,7 +128,7 @@ TEST_F(LifecycleTest, InstantiatedTreeAwakesAfterItIsBuilt) {
     rw::GameObject& root = s.create("wheel", parent);
     auto& r = root.addComponent<Recorder>(journal, "root");
     r.onAwake = [this](Recorder& self) {
-      journal.push_back(self.gameObject().findChild("hub") != nullptr ? "hub seen" : "hub missing");
+      journal.emplace_back(self.gameObject().findChild("hub") != nullptr ? "hub seen" : "hub missing");
     };
     s.create("hub", &root).addComponent<Recorder>(journal, "hub");
     return root;
