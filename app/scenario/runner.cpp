@@ -17,7 +17,7 @@ namespace ringway::scenario {
 namespace {
 
 /// Scenario files are small; anything larger is not one.
-constexpr std::uintmax_t MaxScenarioBytes = 4U * 1024U * 1024U;
+constexpr std::uintmax_t MaxScenarioBytes = std::uintmax_t{4} * 1024 * 1024;
 
 rw::Value toValue(const Literal& literal) {
   switch (literal.kind()) {

@@ -36,7 +36,7 @@ struct Literal {
     }
     char buffer[32];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, v);
-    double widened = static_cast<double>(v);
+    auto widened = static_cast<double>(v);
     std::from_chars(buffer, written.ptr, widened);
     return ofFloat(widened);
   }
@@ -160,7 +160,12 @@ inline std::partial_ordering compareNumbers(const Literal& a, const Literal& b) 
     return compareIntWithDouble(exact(a), numericValue(b));
   }
   if (bExact) {
-    return 0 <=> compareIntWithDouble(exact(b), numericValue(a));
+    // The same comparison seen from the other side.
+    const std::partial_ordering reversed = compareIntWithDouble(exact(b), numericValue(a));
+    if (std::is_lt(reversed)) {
+      return std::partial_ordering::greater;
+    }
+    return std::is_gt(reversed) ? std::partial_ordering::less : reversed;
   }
   return numericValue(a) <=> numericValue(b);
 }
@@ -183,17 +188,17 @@ inline bool compare(const Literal& actual, Op op, const Literal& expected) {
                                           : actual.text() <=> expected.text();
   switch (op) {
     case Op::Equal:
-      return order == 0;
+      return std::is_eq(order);
     case Op::NotEqual:
-      return order != 0;
+      return std::is_neq(order);
     case Op::Less:
-      return order < 0;
+      return std::is_lt(order);
     case Op::LessEqual:
-      return order <= 0;
+      return std::is_lteq(order);
     case Op::Greater:
-      return order > 0;
+      return std::is_gt(order);
     case Op::GreaterEqual:
-      return order >= 0;
+      return std::is_gteq(order);
     case Op::Contains:
       break;
   }

@@ -8,11 +8,17 @@
 
 namespace rw {
 
-Transform& Component::transform() const { return object_->transform(); }
+Transform& Component::transform() const {
+  return object_->transform();
+}
 
-Engine& Component::engine() const { return object_->engine(); }
+Engine& Component::engine() const {
+  return object_->engine();
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && object_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && !destroyed_ && object_->activeInHierarchy();
+}
 
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled || destroyed_) {
@@ -33,8 +39,8 @@ namespace {
 const Operation* operationFor(const Component& self, std::string_view name) {
   const Operation* op = self.type().find(name);
   if (op == nullptr) {
-    self.engine().log().error("Trying to Invoke method: " + std::string(self.type().name()) + "." + std::string(name) +
-                              " couldn't be called.");
+    self.engine().log().error("Trying to Invoke method: " + std::string(self.type().name()) + "." +
+                              std::string(name) + " couldn't be called.");
   }
   return op;
 }
@@ -59,10 +65,18 @@ void Component::invokeRepeating(std::string_view name, float firstDelay, float p
   }
 }
 
-void Component::cancelInvoke(std::string_view name) { engine().scheduler().cancel(self_, name); }
-void Component::cancelInvoke() { engine().scheduler().cancelAll(self_); }
-bool Component::isInvoking(std::string_view name) const { return engine().scheduler().pending(self_, name); }
-bool Component::isInvoking() const { return engine().scheduler().pendingAny(self_); }
+void Component::cancelInvoke(std::string_view name) {
+  engine().scheduler().cancel(self_, name);
+}
+void Component::cancelInvoke() {
+  engine().scheduler().cancelAll(self_);
+}
+bool Component::isInvoking(std::string_view name) const {
+  return engine().scheduler().pending(self_, name);
+}
+bool Component::isInvoking() const {
+  return engine().scheduler().pendingAny(self_);
+}
 
 void Component::startRoutine(std::string name, Routine routine) {
   if (destroyed_ || !object_->activeInHierarchy()) {
@@ -73,9 +87,15 @@ void Component::startRoutine(std::string name, Routine routine) {
   engine().routines().start(this, std::move(name), std::move(routine));
 }
 
-void Component::stopRoutine(std::string_view name) { engine().routines().stop(this, name); }
-void Component::stopAllRoutines() { engine().routines().stopAll(this); }
-bool Component::routineRunning(std::string_view name) const { return engine().routines().running(this, name); }
+void Component::stopRoutine(std::string_view name) {
+  engine().routines().stop(this, name);
+}
+void Component::stopAllRoutines() {
+  engine().routines().stopAll(this);
+}
+bool Component::routineRunning(std::string_view name) const {
+  return engine().routines().running(this, name);
+}
 
 CallResult Component::call(std::string_view operation, Args args) {
   const Operation* op = type().find(operation);

@@ -10,9 +10,13 @@ std::time_t DateClock::now() const {
   return std::time(nullptr) + static_cast<std::time_t>(std::llround(offsetSeconds_));
 }
 
-void DateClock::set(std::time_t when) { offsetSeconds_ = static_cast<double>(when - std::time(nullptr)); }
+void DateClock::set(std::time_t when) {
+  offsetSeconds_ = static_cast<double>(when - std::time(nullptr));
+}
 
-void DateClock::advanceHours(double hours) { offsetSeconds_ += hours * 3600.0; }
+void DateClock::advanceHours(double hours) {
+  offsetSeconds_ += hours * 3600.0;
+}
 
 std::string DateClock::format(std::time_t when) {
   std::tm local{};
@@ -46,8 +50,8 @@ std::optional<std::time_t> DateClock::parse(std::string_view text) {
                   &tail) != 6) {
     return std::nullopt;
   }
-  if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60 || year < 1970 ||
-      hour < 0 || minute < 0 || second < 0) {
+  if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60 ||
+      year < 1970 || hour < 0 || minute < 0 || second < 0) {
     return std::nullopt;
   }
   std::tm local{};

@@ -61,7 +61,8 @@ Engine::~Engine() {
 
 void Engine::setTimeScale(float scale) {
   if (!(scale >= 0.0F) || !std::isfinite(scale)) {
-    log_.error("Time scale must be a finite number of at least 0; keeping " + std::to_string(time_.timeScale));
+    log_.error("Time scale must be a finite number of at least 0; keeping " +
+               std::to_string(time_.timeScale));
     return;
   }
   time_.timeScale = scale;
@@ -93,8 +94,9 @@ void Engine::tick(float unscaledSeconds) {
 }
 
 void Engine::runStarts() {
-  // Starts may enable more components; those join this same pass.
-  for (std::size_t i = 0; i < startQueue_.size(); ++i) {
+  // Starts may enable more components; those join this same pass, so the loop goes by index
+  // over a queue that grows under it.
+  for (std::size_t i = 0; i < startQueue_.size(); ++i) {  // NOLINT(modernize-loop-convert)
     Component* c = startQueue_[i].get();
     if (c == nullptr || c->started_) {
       continue;
@@ -136,7 +138,9 @@ void Engine::dispatch(std::vector<Component*>& list, void (Component::*hook)()) 
   }
 }
 
-void Engine::queueStart(Component& component) { startQueue_.push_back(component.handle()); }
+void Engine::queueStart(Component& component) {
+  startQueue_.push_back(component.handle());
+}
 
 void Engine::registerHooks(Component& component, FrameHooks hooks) {
   const bool wanted[] = {hooks.update, hooks.fixedUpdate, hooks.lateUpdate};

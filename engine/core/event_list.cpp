@@ -19,12 +19,13 @@ void EventList::invoke() const {
     }
     Component* component = target->findComponent(entry.type);
     if (component == nullptr) {
-      target->engine().log().error("Event binding " + entry.type + "." + entry.operation + ": '" + target->name() +
-                                   "' has no " + entry.type);
+      target->engine().log().error("Event binding " + entry.type + "." + entry.operation + ": '" +
+                                   target->name() + "' has no " + entry.type);
       continue;
     }
     if (auto error = component->call(entry.operation, entry.args)) {
-      target->engine().log().error("Event binding " + entry.type + "." + entry.operation + " failed: " + *error);
+      target->engine().log().error("Event binding " + entry.type + "." + entry.operation +
+                                   " failed: " + *error);
     }
   }
 }

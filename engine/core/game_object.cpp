@@ -8,11 +8,14 @@
 
 namespace rw {
 
-GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(Scene& scene, std::string name)
+    : scene_(&scene), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() = default;
 
-Engine& GameObject::engine() const { return scene_->engine(); }
+Engine& GameObject::engine() const {
+  return scene_->engine();
+}
 
 void GameObject::attach(std::unique_ptr<Component> component, const TypeInfo& type, FrameHooks hooks) {
   Component& c = *component;
@@ -49,7 +52,8 @@ void GameObject::setActive(bool active) {
 void GameObject::setParent(const ObjectHandle& parent, bool keepWorld) {
   GameObject* newParent = parent.get();
   if (newParent == this || (newParent != nullptr && &newParent->scene() != scene_)) {
-    engine().log().error("Cannot parent '" + name_ + "' there: the parent must be another object of the same scene");
+    engine().log().error("Cannot parent '" + name_ +
+                         "' there: the parent must be another object of the same scene");
     return;
   }
   for (GameObject* up = newParent; up != nullptr; up = up->parent_.get()) {
@@ -126,7 +130,8 @@ void GameObject::sendMessage(std::string_view operation, Args args, bool require
   for (const auto& h : receivers) {
     if (Component* c = h.get()) {
       if (auto error = c->call(operation, args)) {
-        engine().log().error("SendMessage " + std::string(operation) + " to '" + name_ + "' failed: " + *error);
+        engine().log().error("SendMessage " + std::string(operation) + " to '" + name_ +
+                             "' failed: " + *error);
       }
     }
   }

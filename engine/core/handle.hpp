@@ -59,8 +59,8 @@ class Handle {
 
   /// Converts a handle of a derived component to one of its base.
   template <class U>
-    requires std::is_base_of_v<T, U>
-  Handle(const Handle<U>& other)  // NOLINT(google-explicit-constructor): mirrors pointer upcasts
+  requires std::is_base_of_v<T, U> Handle(
+      const Handle<U>& other)  // NOLINT(google-explicit-constructor): mirrors pointer upcasts
       : table_(other.table_), index_(other.index_), generation_(other.generation_) {}
 
   [[nodiscard]] T* get() const {

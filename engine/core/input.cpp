@@ -6,10 +6,12 @@ namespace rw {
 
 namespace {
 constexpr std::array<std::string_view, static_cast<std::size_t>(Key::Count)> KeyNames = {
-    "escape", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q", "r",
-    "s", "t", "u", "v", "w", "x", "y", "z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "up",
-    "down", "left", "right", "space", "left-alt", "left-shift", "return", "backspace", "tab", "f1", "f2",
-    "f3", "f4", "f5", "f6", "f7", "f8", "f9", "f10", "f11", "f12"};
+    "escape", "a",     "b",        "c",          "d",      "e",         "f",   "g",   "h",    "i",
+    "j",      "k",     "l",        "m",          "n",      "o",         "p",   "q",   "r",    "s",
+    "t",      "u",     "v",        "w",          "x",      "y",         "z",   "0",   "1",    "2",
+    "3",      "4",     "5",        "6",          "7",      "8",         "9",   "up",  "down", "left",
+    "right",  "space", "left-alt", "left-shift", "return", "backspace", "tab", "f1",  "f2",   "f3",
+    "f4",     "f5",    "f6",       "f7",         "f8",     "f9",        "f10", "f11", "f12"};
 }  // namespace
 
 std::optional<Key> keyFromName(std::string_view name) {
@@ -21,7 +23,9 @@ std::optional<Key> keyFromName(std::string_view name) {
   return std::nullopt;
 }
 
-std::string_view keyName(Key key) { return KeyNames[static_cast<std::size_t>(key)]; }
+std::string_view keyName(Key key) {
+  return KeyNames[static_cast<std::size_t>(key)];
+}
 
 float Input::axis(std::string_view name) const {
   if (name == "Mouse X") {
@@ -42,8 +46,12 @@ float Input::axis(std::string_view name) const {
   return 0.0F;
 }
 
-void Input::pressKey(Key k) { pendingKeys_.push_back({k, true, 0}); }
-void Input::releaseKey(Key k) { pendingKeys_.push_back({k, false, 0}); }
+void Input::pressKey(Key k) {
+  pendingKeys_.push_back({k, true, 0});
+}
+void Input::releaseKey(Key k) {
+  pendingKeys_.push_back({k, false, 0});
+}
 void Input::tapKey(Key k) {
   pendingKeys_.push_back({k, true, 0});
   pendingKeys_.push_back({k, false, 1});
@@ -58,8 +66,12 @@ void Input::releaseMouse(int button) {
     pendingMouseButtons_.emplace_back(button, false);
   }
 }
-void Input::touchAt(glm::vec2 position) { pendingTouch_ = position; }
-void Input::touchEnd() { pendingTouchEnd_ = true; }
+void Input::touchAt(glm::vec2 position) {
+  pendingTouch_ = position;
+}
+void Input::touchEnd() {
+  pendingTouchEnd_ = true;
+}
 
 void Input::beginFrame() {
   down_.fill(false);

@@ -2,20 +2,73 @@
 
 #include <array>
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <optional>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace rw {
 
 enum class Key : std::uint8_t {
   Escape,  // the back key
-  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-  Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-  Up, Down, Left, Right, Space, LeftAlt, LeftShift, Return, Backspace, Tab,
-  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
+  Num0,
+  Num1,
+  Num2,
+  Num3,
+  Num4,
+  Num5,
+  Num6,
+  Num7,
+  Num8,
+  Num9,
+  Up,
+  Down,
+  Left,
+  Right,
+  Space,
+  LeftAlt,
+  LeftShift,
+  Return,
+  Backspace,
+  Tab,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
   Count
 };
 
@@ -45,7 +98,9 @@ class Input {
   [[nodiscard]] bool backPressed() const { return keyDown(Key::Escape); }
 
   [[nodiscard]] bool mouseButton(int button) const { return button >= 0 && button < 3 && mouseHeld_[button]; }
-  [[nodiscard]] bool mouseButtonDown(int button) const { return button >= 0 && button < 3 && mouseDown_[button]; }
+  [[nodiscard]] bool mouseButtonDown(int button) const {
+    return button >= 0 && button < 3 && mouseDown_[button];
+  }
   [[nodiscard]] bool mouseButtonUp(int button) const { return button >= 0 && button < 3 && mouseUp_[button]; }
   /// Pointer position in pixels from the bottom-left corner.
   [[nodiscard]] glm::vec2 mousePosition() const { return mousePosition_; }

@@ -37,7 +37,9 @@ std::size_t Log::count(LogLevel level, std::string_view fragment) const {
 }
 
 void Log::echoToStderr(const LogLine& line) {
-  const char* tag = line.level == LogLevel::Info ? "info" : line.level == LogLevel::Warning ? "warning" : "error";
+  const char* tag = line.level == LogLevel::Info      ? "info"
+                    : line.level == LogLevel::Warning ? "warning"
+                                                      : "error";
   std::fprintf(stderr, "[%s] %s\n", tag, line.text.c_str());
 }
 

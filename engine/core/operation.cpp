@@ -28,7 +28,9 @@ const Operation* TypeInfo::find(std::string_view op) const {
   return nullptr;
 }
 
-void TypeInfo::add(Operation op) { operations_.push_back(std::move(op)); }
+void TypeInfo::add(Operation op) {
+  operations_.push_back(std::move(op));
+}
 
 void StaticOperations::addRaw(std::string type, std::string name, std::size_t arity, Fn fn) {
   entries_.push_back(Entry{std::move(type), std::move(name), arity, std::move(fn)});

@@ -52,10 +52,10 @@ CallResult applyArgs(Args args, Fn&& fn, std::index_sequence<I...> /*unused*/) {
   }
   std::tuple<std::optional<std::decay_t<A>>...> converted{convertArg<A>(args[I])...};
   std::optional<std::string> error;
-  ((error || std::get<I>(converted) ? void()
-                                    : void(error = "argument " + std::to_string(I + 1) + " must be " +
-                                                   kindName(typeid(std::decay_t<A>)) + ", got " +
-                                                   describe(args[I]))),
+  ((error || std::get<I>(converted)
+        ? void()
+        : void(error = "argument " + std::to_string(I + 1) + " must be " + kindName(typeid(std::decay_t<A>)) +
+                       ", got " + describe(args[I]))),
    ...);
   if (error) {
     return error;
@@ -99,21 +99,23 @@ class TypeBuilder {
   /// from the call's values, and its result, if any, is dropped.
   template <class R, class... A>
   TypeBuilder& op(std::string name, R (T::*fn)(A...)) {
-    info_.add(Operation{std::move(name), sizeof...(A), [fn](Component& self, Args args) {
-                          return detail::applyArgs<A...>(
-                              args, [&](auto&&... a) { (static_cast<T&>(self).*fn)(std::forward<decltype(a)>(a)...); },
-                              std::index_sequence_for<A...>{});
-                        }});
+    info_.add(Operation{
+        std::move(name), sizeof...(A), [fn](Component& self, Args args) {
+          return detail::applyArgs<A...>(
+              args, [&](auto&&... a) { (static_cast<T&>(self).*fn)(std::forward<decltype(a)>(a)...); },
+              std::index_sequence_for<A...>{});
+        }});
     return *this;
   }
   /// Registers a const member function (a query whose result is dropped when called by name).
   template <class R, class... A>
   TypeBuilder& op(std::string name, R (T::*fn)(A...) const) {
-    info_.add(Operation{std::move(name), sizeof...(A), [fn](Component& self, Args args) {
-                          return detail::applyArgs<A...>(
-                              args, [&](auto&&... a) { (static_cast<T&>(self).*fn)(std::forward<decltype(a)>(a)...); },
-                              std::index_sequence_for<A...>{});
-                        }});
+    info_.add(Operation{
+        std::move(name), sizeof...(A), [fn](Component& self, Args args) {
+          return detail::applyArgs<A...>(
+              args, [&](auto&&... a) { (static_cast<T&>(self).*fn)(std::forward<decltype(a)>(a)...); },
+              std::index_sequence_for<A...>{});
+        }});
     return *this;
   }
 
@@ -122,7 +124,9 @@ class TypeBuilder {
 };
 
 template <class T>
-concept DescribesOperations = requires(TypeBuilder<T>& builder) { T::describe(builder); };
+concept DescribesOperations = requires(TypeBuilder<T>& builder) {
+  T::describe(builder);
+};
 
 template <class T>
 concept NamedComponent = requires {
@@ -150,10 +154,11 @@ class StaticOperations {
 
   /// Registers `fn(Engine&, A...)` under `type.name`.
   template <class R, class... A>
-  void add(std::string type, std::string name, R (*fn)(Engine&, A...)) {
-    addRaw(std::move(type), std::move(name), sizeof...(A), [fn](Engine& engine, Args args) {
+  void add(std::string_view type, std::string_view name, R (*fn)(Engine&, A...)) {
+    addRaw(std::string(type), std::string(name), sizeof...(A), [fn](Engine& engine, Args args) {
       return detail::applyArgs<A...>(
-          args, [&](auto&&... a) { fn(engine, std::forward<decltype(a)>(a)...); }, std::index_sequence_for<A...>{});
+          args, [&](auto&&... a) { fn(engine, std::forward<decltype(a)>(a)...); },
+          std::index_sequence_for<A...>{});
     });
   }
   void addRaw(std::string type, std::string name, std::size_t arity, Fn fn);

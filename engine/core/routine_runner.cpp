@@ -103,7 +103,8 @@ void RoutineRunner::collect() {
   if (depth_ > 0) {
     return;  // a routine is running: its frame must not be destroyed under it
   }
-  auto finishedFirst = std::stable_partition(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; });
+  auto finishedFirst =
+      std::stable_partition(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; });
   std::vector<Entry> ended;
   ended.reserve(static_cast<std::size_t>(entries_.end() - finishedFirst));
   std::move(finishedFirst, entries_.end(), std::back_inserter(ended));

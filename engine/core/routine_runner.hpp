@@ -48,7 +48,8 @@ class RoutineRunner {
   void resume(std::size_t index);
   [[nodiscard]] bool due(const Entry& entry) const;
   void collect();
-  void startAt(const Component* owner, std::string name, Routine routine, const std::shared_ptr<bool>& finished);
+  void startAt(const Component* owner, std::string name, Routine routine,
+               const std::shared_ptr<bool>& finished);
 
   const Time& time_;
   Log& log_;

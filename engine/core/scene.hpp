@@ -27,7 +27,9 @@ class Scene {
 
   /// Creates an object, as a root or as the last child of `parent` (which must be in this scene).
   GameObject& create(std::string name, GameObject* parent = nullptr);
-  GameObject& create(std::string name, const ObjectHandle& parent) { return create(std::move(name), parent.get()); }
+  GameObject& create(std::string name, const ObjectHandle& parent) {
+    return create(std::move(name), parent.get());
+  }
 
   /// Every object in creation order, including inactive ones.
   [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }

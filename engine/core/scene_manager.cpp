@@ -16,7 +16,9 @@ SceneManager::SceneManager(Engine& engine)
   persistent_->live_ = true;
 }
 
-SceneManager::~SceneManager() { unloadAll(); }
+SceneManager::~SceneManager() {
+  unloadAll();
+}
 
 void SceneManager::add(std::string name, std::vector<SceneBuildStep> steps) {
   for (auto& definition : definitions_) {
@@ -28,7 +30,9 @@ void SceneManager::add(std::string name, std::vector<SceneBuildStep> steps) {
   definitions_.push_back(Definition{std::move(name), std::move(steps)});
 }
 
-bool SceneManager::has(std::string_view name) const { return find(name) != nullptr; }
+bool SceneManager::has(std::string_view name) const {
+  return find(name) != nullptr;
+}
 
 std::vector<std::string> SceneManager::names() const {
   std::vector<std::string> result;
@@ -48,7 +52,9 @@ const SceneManager::Definition* SceneManager::find(std::string_view name) const 
   return nullptr;
 }
 
-std::string SceneManager::activeName() const { return active_ ? active_->name() : std::string(); }
+std::string SceneManager::activeName() const {
+  return active_ ? active_->name() : std::string();
+}
 
 std::vector<Scene*> SceneManager::loaded() const {
   std::vector<Scene*> result;
@@ -63,7 +69,8 @@ std::vector<Scene*> SceneManager::loaded() const {
 
 void SceneManager::load(std::string_view name) {
   if (find(name) == nullptr) {
-    engine_.log().error("Scene '" + std::string(name) + "' couldn't be loaded: no scene of that name is registered");
+    engine_.log().error("Scene '" + std::string(name) +
+                        "' couldn't be loaded: no scene of that name is registered");
     return;
   }
   // A direct load overrides a load in progress, as the newest request wins.
@@ -74,7 +81,8 @@ void SceneManager::load(std::string_view name) {
 
 std::shared_ptr<AsyncLoad> SceneManager::loadAsync(std::string_view name) {
   if (find(name) == nullptr) {
-    engine_.log().error("Scene '" + std::string(name) + "' couldn't be loaded: no scene of that name is registered");
+    engine_.log().error("Scene '" + std::string(name) +
+                        "' couldn't be loaded: no scene of that name is registered");
     return nullptr;
   }
   if (staged_) {

@@ -46,7 +46,9 @@ class SceneManager {
   SceneManager& operator=(const SceneManager&) = delete;
 
   void add(std::string name, std::vector<SceneBuildStep> steps);
-  void add(std::string name, SceneBuildStep build) { add(std::move(name), std::vector<SceneBuildStep>{std::move(build)}); }
+  void add(std::string name, SceneBuildStep build) {
+    add(std::move(name), std::vector<SceneBuildStep>{std::move(build)});
+  }
   [[nodiscard]] bool has(std::string_view name) const;
   [[nodiscard]] std::vector<std::string> names() const;
 

@@ -93,7 +93,8 @@ bool Scheduler::pending(const Handle<Component>& target, std::string_view name) 
 }
 
 bool Scheduler::pendingAny(const Handle<Component>& target) const {
-  return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) { return c.live && c.target == target; });
+  return std::any_of(calls_.begin(), calls_.end(),
+                     [&](const Call& c) { return c.live && c.target == target; });
 }
 
 void Scheduler::runDue(double now) {
@@ -135,7 +136,8 @@ void Scheduler::runDue(double now) {
       free_.push_back(top.index);
     }
     if (auto error = op->invoke(*target, {})) {
-      log_.error("Delayed call of " + std::string(target->type().name()) + "." + op->name + " failed: " + *error);
+      log_.error("Delayed call of " + std::string(target->type().name()) + "." + op->name +
+                 " failed: " + *error);
     }
     // The call may have cancelled itself or been rescheduled; `calls_` may also have grown.
     Call& after = calls_[top.index];

@@ -10,6 +10,8 @@ void AdsTestSceneHandler::describe(rw::TypeBuilder<AdsTestSceneHandler>& type) {
   type.op("BackButtonPressed", &AdsTestSceneHandler::BackButtonPressed);
 }
 
-void AdsTestSceneHandler::BackButtonPressed() { ZOLTApplication::LoadLevel(engine(), scenes::MainMenu); }
+void AdsTestSceneHandler::BackButtonPressed() {
+  ZOLTApplication::LoadLevel(engine(), scenes::MainMenu);
+}
 
 }  // namespace ringway

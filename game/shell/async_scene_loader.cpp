@@ -36,8 +36,9 @@ void ASyncSceneLoader::DemoSceneLoadAsync(const std::string& scene) {
 
 rw::Routine ASyncSceneLoader::CompleteDemoLoading(std::string scene) {
   if (HDK_UIFade* screen = LoadingScreen.get()) {
-    if (rw::ui::UIGroup* group = screen->Canvas_Group ? screen->Canvas_Group.get()
-                                                      : screen->gameObject().getComponent<rw::ui::UIGroup>()) {
+    if (rw::ui::UIGroup* group = screen->Canvas_Group
+                                     ? screen->Canvas_Group.get()
+                                     : screen->gameObject().getComponent<rw::ui::UIGroup>()) {
       group->blocksRaycasts = true;
     }
     screen->TextOut = false;

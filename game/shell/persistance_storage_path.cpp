@@ -5,6 +5,8 @@
 
 namespace ringway {
 
-void PersistanceStoragePath::start() { PPath = engine().platform().dataFolder().string(); }
+void PersistanceStoragePath::start() {
+  PPath = engine().platform().dataFolder().string();
+}
 
 }  // namespace ringway

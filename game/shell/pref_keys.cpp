@@ -14,17 +14,29 @@ std::string join(std::string_view word, int number) {
 
 }  // namespace
 
-std::string sceneVisited(std::string_view sceneName) { return std::string(sceneName); }
+std::string sceneVisited(std::string_view sceneName) {
+  return std::string(sceneName);
+}
 
-std::string color(int vehicle) { return join("Color", vehicle); }
+std::string color(int vehicle) {
+  return join("Color", vehicle);
+}
 
-std::string wheelNum(int vehicle) { return std::to_string(vehicle) + "WheelNum"; }
+std::string wheelNum(int vehicle) {
+  return std::to_string(vehicle) + "WheelNum";
+}
 
-std::string pattern(int vehicle) { return join("Pattern", vehicle); }
+std::string pattern(int vehicle) {
+  return join("Pattern", vehicle);
+}
 
-std::string seat(int vehicle) { return join("Seat", vehicle); }
+std::string seat(int vehicle) {
+  return join("Seat", vehicle);
+}
 
-std::string lock(std::string_view prefix, int id) { return join(prefix, id); }
+std::string lock(std::string_view prefix, int id) {
+  return join(prefix, id);
+}
 
 std::string vehicleLock(int vehicle, std::string_view prefix, int id) {
   return std::to_string(vehicle) + lock(prefix, id);
@@ -36,7 +48,9 @@ std::string themeColor(std::string_view colorName, char channel) {
   return key;
 }
 
-std::string product(int productId) { return join("Product", productId); }
+std::string product(int productId) {
+  return join("Product", productId);
+}
 
 std::string informationVersion(float version) {
   std::array<char, 32> text{};

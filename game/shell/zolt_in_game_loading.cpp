@@ -6,6 +6,8 @@
 
 namespace ringway {
 
-void ZOLTInGameLoading::start() { engine().scenes().load(engine().prefs().getString(keys::ZOLTSceneToLoadName)); }
+void ZOLTInGameLoading::start() {
+  engine().scenes().load(engine().prefs().getString(keys::ZOLTSceneToLoadName));
+}
 
 }  // namespace ringway

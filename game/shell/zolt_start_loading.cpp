@@ -8,8 +8,12 @@ void ZOLTStartLoading::describe(rw::TypeBuilder<ZOLTStartLoading>& type) {
   type.op("StartLoading", &ZOLTStartLoading::StartLoading);
 }
 
-void ZOLTStartLoading::start() { invoke("StartLoading", AnimationTime + 0.2F); }
+void ZOLTStartLoading::start() {
+  invoke("StartLoading", AnimationTime + 0.2F);
+}
 
-void ZOLTStartLoading::StartLoading() { engine().scenes().load(SceneToLoad); }
+void ZOLTStartLoading::StartLoading() {
+  engine().scenes().load(SceneToLoad);
+}
 
 }  // namespace ringway

@@ -8,7 +8,8 @@ namespace {
 
 class Other : public rw::Component {
  public:
-  static constexpr std::string_view TypeName = "Other";
+  /// Never added to an object: only the cast to it is tried.
+  [[maybe_unused]] static constexpr std::string_view TypeName = "Other";
 };
 
 class HandleTest : public EngineFixture {

@@ -169,7 +169,9 @@ class RestartedTimerTest : public EngineFixture {
 
 TEST_F(RestartedTimerTest, RestartingAFarOffCallManyTimesKeepsOnlyTheLastOne) {
   rw::Handle<Recorder> timer;
-  loadScene("S", [&](rw::Scene& s) { timer = s.create("t").addComponent<Recorder>(journal, "t").handleAs<Recorder>(); });
+  loadScene("S", [&](rw::Scene& s) {
+    timer = s.create("t").addComponent<Recorder>(journal, "t").handleAs<Recorder>();
+  });
   for (int i = 0; i < 100'000; ++i) {
     timer->invoke("Ping", 1000.0F);
     timer->cancelInvoke("Ping");
