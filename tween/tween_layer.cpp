@@ -1,0 +1,1 @@
+// The tween layer: eased moves and rotations of scene objects.
