@@ -2,6 +2,7 @@
 
 #include "content/scene_builders.hpp"
 #include "engine/core/engine.hpp"
+#include "game/driving/gameplay_screens_handler.hpp"
 #include "game/shell/scene_names.hpp"
 #include "game/shell/zolt_application.hpp"
 
@@ -17,6 +18,7 @@ void registerGame(rw::Engine& engine) {
   s.add(scenes::ProductPurchase, buildProductPurchase);
   s.add(scenes::AdsTestScene, buildAdsTestScene);
   ZOLTApplication::describe(engine.staticOperations());
+  GameplayScreensHandler::describe(engine.staticOperations());
 }
 
 }  // namespace ringway::content
