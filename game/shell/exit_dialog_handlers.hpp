@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.hpp"
+
+namespace ringway {
+
+/// On the main menu's exit dialog: pauses while open; Yes quits, No closes the dialog.
+class ExitButtonMainMenuHandler : public rw::Component {
+ public:
+  static constexpr std::string_view TypeName = "ExitButtonMainMenuHandler";
+  static void describe(rw::TypeBuilder<ExitButtonMainMenuHandler>& type);
+  void start() override;
+  void ExitGameplayYesPressed();
+  void ExitGameplayNoPressed();
+};
+
+/// On the driving level's exit dialog: pauses while open; Yes leaves for the main menu through the
+/// loading scene, No closes the dialog.
+class ExitButtonGameplayHandler : public rw::Component {
+ public:
+  static constexpr std::string_view TypeName = "ExitButtonGameplayHandler";
+  static void describe(rw::TypeBuilder<ExitButtonGameplayHandler>& type);
+  std::string GameplayExitSceneName = "MainMenu";
+  void start() override;
+  void ExitGameplayYesPressed();
+  void ExitGameplayNoPressed();
+};
+
+}  // namespace ringway

@@ -1,0 +1,25 @@
+#include "game/shell/main_menu_back_handler.hpp"
+
+namespace ringway {
+
+void MainMenuBackHandler::describe(rw::TypeBuilder<MainMenuBackHandler>& type) {
+  type.op("GameExitButtonPressed", &MainMenuBackHandler::GameExitButtonPressed);
+}
+
+void MainMenuBackHandler::GameExitButtonPressed() {
+  dialog.open(engine());
+}
+
+void MainMenuBackHandler::update() {
+  if (!engine().input().backPressed()) {
+    return;
+  }
+  engine().log().info("Escape Button Pressed");
+  if (!dialog.isOpen()) {
+    GameExitButtonPressed();
+  } else {
+    dialog.close(engine());
+  }
+}
+
+}  // namespace ringway
