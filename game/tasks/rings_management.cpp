@@ -1,7 +1,9 @@
 #include "game/tasks/rings_management.hpp"
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "game/audio/sound_manager.hpp"
 #include "game/tasks/game_tasks_controller.hpp"
 
 namespace ringway {
@@ -73,9 +75,10 @@ void RingsManagement::TriggeredWithCar() {
 }
 
 void RingsManagement::playRingSound() {
-  // The sound holder of the scene carries the ring-collect source.
-  if (rw::Component* sounds = engine().findComponentByType("SoundManager")) {
-    sounds->call("PlayRingCollect");
+  if (const SoundManager* sounds = SoundManager::Instance.get()) {
+    if (rw::audio::AudioSource* source = sounds->ringCollectAudioSource.get()) {
+      source->play();
+    }
   }
 }
 

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/core/component.hpp"
+
+namespace rw::animation {
+
+enum class ParameterType : std::uint8_t { Trigger, Bool, Int, Float };
+
+/// One named value of an animator.
+struct AnimatorParameter {
+  std::string name;
+  ParameterType type = ParameterType::Bool;
+  /// A trigger is held as a bool that stays set until someone consumes or resets it.
+  std::variant<bool, int, float> value{false};
+};
+
+enum class PlayState : std::uint8_t { Stopped, Playing };
+
+/// The state of an object's animation: its parameters and the state it plays. It holds no clips;
+/// whoever animates the object (the renderer) reads the state and the parameters, and consumes the
+/// triggers it acts on.
+///
+/// A parameter comes into being with the first call that sets it, with that call's type; a later
+/// call of another type on the same name is refused (logged once per name). Reading a parameter
+/// that does not exist gives the type's default.
+class Animator : public Component {
+ public:
+  static constexpr std::string_view TypeName = "Animator";
+  static void describe(TypeBuilder<Animator>& type);
+
+  /// Played when the animator is first enabled, if no state was played before.
+  std::string defaultState;
+  /// Playback speed for whoever plays the clips.
+  float speed = 1.0F;
+
+  void setTrigger(std::string_view name);
+  void resetTrigger(std::string_view name);
+  [[nodiscard]] bool isTriggerSet(std::string_view name) const;
+  /// True, and resets the trigger, when it was set.
+  bool consumeTrigger(std::string_view name);
+
+  void setBool(std::string_view name, bool value);
+  [[nodiscard]] bool getBool(std::string_view name) const;
+  void setInteger(std::string_view name, int value);
+  [[nodiscard]] int getInteger(std::string_view name) const;
+  void setFloat(std::string_view name, float value);
+  [[nodiscard]] float getFloat(std::string_view name) const;
+
+  [[nodiscard]] const std::vector<AnimatorParameter>& parameters() const { return parameters_; }
+  [[nodiscard]] const AnimatorParameter* parameter(std::string_view name) const;
+
+  /// Switches to `stateName` from its start, and plays.
+  void play(std::string_view stateName);
+  void stop();
+  [[nodiscard]] const std::string& currentState() const { return currentState_; }
+  [[nodiscard]] PlayState playState() const { return playState_; }
+  /// Grows with every `play`, so a reader can tell a replay of the same state.
+  [[nodiscard]] std::uint64_t playCount() const { return playCount_; }
+
+  void onEnable() override;
+
+ private:
+  // The one-argument forms that scene bindings and the scenario runner call by name.
+  void playByName(const std::string& stateName) { play(stateName); }
+  void setTriggerByName(const std::string& name) { setTrigger(name); }
+  void resetTriggerByName(const std::string& name) { resetTrigger(name); }
+  void setBoolByName(const std::string& name, bool value) { setBool(name, value); }
+  void setIntegerByName(const std::string& name, int value) { setInteger(name, value); }
+  void setFloatByName(const std::string& name, float value) { setFloat(name, value); }
+
+  /// The parameter `name` of `type`, made when absent; null when it exists with another type.
+  AnimatorParameter* writable(std::string_view name, ParameterType type);
+  template <class T>
+  [[nodiscard]] T read(std::string_view name, ParameterType type, T fallback) const;
+
+  std::vector<AnimatorParameter> parameters_;
+  std::vector<std::string> refusedNames_;
+  std::string currentState_;
+  PlayState playState_ = PlayState::Stopped;
+  std::uint64_t playCount_ = 0;
+};
+
+}  // namespace rw::animation

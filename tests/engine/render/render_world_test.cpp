@@ -1,0 +1,88 @@
+#include "engine/render/render_world.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.hpp"
+#include "tests/support/engine_fixture.hpp"
+
+namespace ringway::testing {
+namespace {
+
+using rw::render::MaterialRef;
+
+class RenderWorldTest : public EngineFixture {
+ protected:
+  RenderWorldTest() : world(rw::render::installRender(engine())) {}
+  rw::render::RenderWorld& world;
+};
+
+TEST_F(RenderWorldTest, InstallsOnceAndIsFoundAgain) {
+  EXPECT_EQ(&rw::render::installRender(engine()), &world);
+  EXPECT_EQ(rw::render::renderWorld(engine()), &world);
+}
+
+class NoRenderWorldTest : public EngineFixture {};
+
+TEST_F(NoRenderWorldTest, NotFoundWhenNeverInstalled) {
+  EXPECT_EQ(rw::render::renderWorld(engine()), nullptr);
+}
+
+TEST_F(RenderWorldTest, EachSceneHasItsOwnSkyAndTheNextSceneStartsWithout) {
+  const MaterialRef day = rw::render::makeMaterial("Day");
+  const MaterialRef night = rw::render::makeMaterial("Night");
+  loadScene("First", [&](rw::Scene& s) { world.setSkyMaterial(s, day); });
+  EXPECT_EQ(world.skyMaterial(), day);
+
+  // Built in the background: the sky on show stays until the new scene replaces the old.
+  engine().scenes().add("Second", [&](rw::Scene& s) {
+    s.create("Anything");
+    world.setSkyMaterial(s, night);
+  });
+  engine().scenes().add("Third", [](rw::Scene& s) { s.create("Anything"); });
+  const auto load = engine().scenes().loadAsync("Second");
+  frames(1);
+  EXPECT_EQ(world.skyMaterial(), day);
+  frames(2);
+  ASSERT_TRUE(load->done());
+  EXPECT_EQ(world.skyMaterial(), night);
+
+  engine().scenes().load("Third");
+  frames(1);
+  EXPECT_EQ(world.skyMaterial(), nullptr);
+}
+
+TEST_F(RenderWorldTest, SettingNoSkyClearsIt) {
+  loadScene("First", [&](rw::Scene& /*s*/) {});
+  world.setSkyMaterial(rw::render::makeMaterial("Day"));
+  world.setSkyMaterial(nullptr);
+  EXPECT_EQ(world.skyMaterial(), nullptr);
+}
+
+TEST_F(RenderWorldTest, TheMaterialLibraryOutlivesSceneChanges) {
+  const MaterialRef body = world.materials().obtain("Body0");
+  loadScene("First", [](rw::Scene& /*s*/) {});
+  loadScene("Second", [](rw::Scene& /*s*/) {});
+  EXPECT_EQ(world.materials().find("Body0"), body);
+}
+
+TEST_F(RenderWorldTest, MainCameraIsTheFirstEnabledCameraTaggedForIt) {
+  rw::Handle<rw::render::Camera> untagged;
+  rw::Handle<rw::render::Camera> off;
+  rw::Handle<rw::render::Camera> main;
+  loadScene("First", [&](rw::Scene& s) {
+    untagged = s.create("Side").addComponent<rw::render::Camera>().handleAs<rw::render::Camera>();
+    rw::GameObject& a = s.create("Off");
+    a.setTag("MainCamera");
+    off = a.addComponent<rw::render::Camera>().handleAs<rw::render::Camera>();
+    rw::GameObject& b = s.create("Main");
+    b.setTag("MainCamera");
+    main = b.addComponent<rw::render::Camera>().handleAs<rw::render::Camera>();
+  });
+  off->setEnabled(false);
+  EXPECT_EQ(rw::render::mainCamera(engine()), main.get());
+  main->gameObject().setActive(false);
+  EXPECT_EQ(rw::render::mainCamera(engine()), nullptr);
+}
+
+}  // namespace
+}  // namespace ringway::testing
