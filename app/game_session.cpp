@@ -1,6 +1,10 @@
 #include "app/game_session.hpp"
 
 #include "content/scenes.hpp"
+#include "engine/audio/audio_system.hpp"
+#include "engine/physics/install_physics.hpp"
+#include "engine/render/render_world.hpp"
+#include "engine/ui/interface_system.hpp"
 #include "game/shell/scene_names.hpp"
 
 namespace ringway {
@@ -9,6 +13,11 @@ GameSession::GameSession(const std::filesystem::path& dataFolder, std::uint64_t 
     : platform_(dataFolder),
       prefs_(std::make_unique<rw::PreferenceStore>(dataFolder / rw::PreferenceStore::FileName, log_)),
       engine_(std::make_unique<rw::Engine>(platform_, *prefs_, log_, seed)) {
+  // Systems run in the order installed: physics steps, then the interface pass, then rendering.
+  rw::physics::installPhysics(*engine_);
+  rw::ui::installInterface(*engine_);
+  rw::audio::installAudio(*engine_, rw::audio::AudioMode::Headless, RINGWAY_ASSET_DIR);
+  rw::render::installRender(*engine_);
   content::registerGame(*engine_);
 }
 

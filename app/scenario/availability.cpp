@@ -9,8 +9,6 @@ namespace {
 bool available(CommandKind kind) {
   switch (kind) {
     case CommandKind::Server:      // advertisement settings server
-    case CommandKind::Type:        // input fields
-    case CommandKind::Select:      // toggles, sliders, drop-downs
     case CommandKind::Drive:       // vehicles
     case CommandKind::Autopilot:   // vehicles
     case CommandKind::Ads:         // ad networks

@@ -12,6 +12,10 @@
 #include "app/scenario/state_dump.hpp"
 #include "engine/core/input.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/dropdown.hpp"
+#include "engine/ui/input_field.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/toggle.hpp"
 
 namespace ringway::scenario {
 namespace {
@@ -126,6 +130,10 @@ bool ScenarioRunner::execute(const Command& command) {
       return call(command);
     case CommandKind::Click:
       return click(command);
+    case CommandKind::Type:
+      return type(command);
+    case CommandKind::Select:
+      return select(command);
     case CommandKind::ClockForward:
       session().engine().clock().advanceHours(command.number);
       return true;
@@ -287,21 +295,81 @@ bool ScenarioRunner::call(const Command& command) {
   return true;
 }
 
-bool ScenarioRunner::click(const Command& command) {
+rw::GameObject* ScenarioRunner::controlObject(const Command& command) {
   GameSession* game = launchedSession(command);
   if (game == nullptr) {
-    return false;
+    return nullptr;
   }
   rw::GameObject* object = game->engine().findAny(command.object);
   if (object == nullptr) {
-    return fail(command, "no object \"" + command.object + "\"");
+    fail(command, "no object \"" + command.object + "\"");
   }
-  auto* button = object->getComponent<rw::ui::Button>();
-  if (button == nullptr) {
-    return fail(command, "\"" + command.object + "\" has no control to click");
+  return object;
+}
+
+bool ScenarioRunner::click(const Command& command) {
+  rw::GameObject* object = controlObject(command);
+  if (object == nullptr) {
+    return false;
   }
   // A click that the interface would not deliver (not interactable, blocked) simply does nothing.
-  button->click();
+  if (auto* button = object->getComponent<rw::ui::Button>()) {
+    button->click();
+  } else if (auto* toggle = object->getComponent<rw::ui::Toggle>()) {
+    toggle->click();
+  } else if (auto* dropdown = object->getComponent<rw::ui::Dropdown>()) {
+    dropdown->click();
+  } else if (auto* field = object->getComponent<rw::ui::InputField>()) {
+    field->click();
+  } else {
+    return fail(command, "\"" + command.object + "\" has no control to click");
+  }
+  return true;
+}
+
+bool ScenarioRunner::type(const Command& command) {
+  rw::GameObject* object = controlObject(command);
+  if (object == nullptr) {
+    return false;
+  }
+  auto* field = object->getComponent<rw::ui::InputField>();
+  if (field == nullptr) {
+    return fail(command, "\"" + command.object + "\" has no input field");
+  }
+  field->submit(command.text);
+  return true;
+}
+
+bool ScenarioRunner::select(const Command& command) {
+  rw::GameObject* object = controlObject(command);
+  if (object == nullptr) {
+    return false;
+  }
+  const Literal& value = command.values.at(0);
+  const bool isNumber = value.kind() != LiteralKind::String;
+  const double number = value.kind() == LiteralKind::Int
+                            ? static_cast<double>(std::get<std::int64_t>(value.value))
+                        : value.kind() == LiteralKind::Float ? std::get<double>(value.value)
+                        : value.kind() == LiteralKind::Bool  ? (std::get<bool>(value.value) ? 1.0 : 0.0)
+                                                             : 0.0;
+  if (auto* toggle = object->getComponent<rw::ui::Toggle>()) {
+    if (!isNumber || (number != 0.0 && number != 1.0)) {
+      return fail(command, "a toggle takes true or false, got " + value.describe());
+    }
+    toggle->setIsOn(number != 0.0);
+  } else if (auto* slider = object->getComponent<rw::ui::Slider>()) {
+    if (!isNumber) {
+      return fail(command, "a slider takes a number, got " + value.describe());
+    }
+    slider->setValue(static_cast<float>(number));
+  } else if (auto* dropdown = object->getComponent<rw::ui::Dropdown>()) {
+    if (value.kind() != LiteralKind::Int) {
+      return fail(command, "a drop-down takes an option index, got " + value.describe());
+    }
+    dropdown->setValue(static_cast<int>(number));
+  } else {
+    return fail(command, "\"" + command.object + "\" has no toggle, slider or drop-down");
+  }
   return true;
 }
 

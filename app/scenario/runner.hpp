@@ -8,6 +8,10 @@
 
 #include "app/scenario/script.hpp"
 
+namespace rw {
+class GameObject;
+}
+
 namespace ringway {
 class GameSession;
 }
@@ -50,6 +54,10 @@ class ScenarioRunner {
   bool waitUntil(const Command& command);
   bool call(const Command& command);
   bool click(const Command& command);
+  bool type(const Command& command);
+  bool select(const Command& command);
+  /// The object a control command names, or a printed failure.
+  rw::GameObject* controlObject(const Command& command);
   bool setClock(const Command& command);
   void runFrames(std::int64_t count);
   /// Prints a failure; returns false so callers can `return fail(...)`.
