@@ -12,6 +12,8 @@
 #include "app/scenario/state_dump.hpp"
 #include "engine/core/input.hpp"
 #include "engine/ui/button.hpp"
+#include "vehicle/find_vehicle.hpp"
+#include "vehicle/vehicle_controller.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/slider.hpp"
@@ -194,6 +196,15 @@ bool ScenarioRunner::execute(const Command& command) {
     case CommandKind::Timescale:
       game->engine().setTimeScale(static_cast<float>(command.number));
       break;
+    case CommandKind::Drive: {
+      rw::vehicle::VehicleController* vehicle = rw::vehicle::findPlayerVehicle(game->engine()).get();
+      if (vehicle == nullptr) {
+        return fail(command, "there is no player vehicle to drive");
+      }
+      vehicle->setExternalInput(static_cast<float>(command.numbers[0]), static_cast<float>(command.numbers[1]),
+                                static_cast<float>(command.numbers[2]));
+      break;
+    }
     case CommandKind::LogClear:
       game->log().markRead();
       break;

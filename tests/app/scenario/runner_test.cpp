@@ -66,8 +66,7 @@ TEST_F(RunnerTest, FilesThatCannotRunExitWithTwoAndRunNothing) {
     const char* message;
   } cases[] = {
       {"launch MainMenu\nfly away\n", "line 3:"},
-      {"launch MainMenu\ndrive 1 0\n", "line 3: 'drive' is not available in this build"},
-      {"launch MainMenu\nautopilot on\n", "'autopilot' is not available in this build"},
+      {"launch MainMenu\nautopilot on\n", "line 3: 'autopilot' is not available in this build"},
       {"launch MainMenu\nscreenshot a.png\n", "'screenshot' is not available in this build"},
       {"launch MainMenu\nads all ready\n", "'ads' is not available in this build"},
   };
@@ -91,6 +90,7 @@ TEST_F(RunnerTest, CommandsThatCannotBeCarriedOutFailTheRun) {
       {"launch MainMenu\ncall ZOLTApplication.LoadLevel 3\n", "ZOLTApplication.LoadLevel argument 1 must be"},
       {"launch MainMenu\ncall FirstTimeSceneLoad.Fly\n", "FirstTimeSceneLoad has no operation Fly"},
       {"launch MainMenu\nclick Nowhere\n", "no object \"Nowhere\""},
+      {"launch MainMenu\ndrive 1 0\n", "there is no player vehicle to drive"},
       {"launch MainMenu\nclock \"tomorrow\"\n", "is not a date-time"},
   };
   for (const auto& c : cases) {
