@@ -24,14 +24,6 @@ void buildLevelSelection(rw::Scene& scene) {
   label(canvas(scene), "Title", "Select Level");
 }
 
-std::vector<rw::SceneBuildStep> gamePlaySteps() {
-  // Built over several frames so that the loading screen shows real progress.
-  return {
-      [](rw::Scene& scene) { scene.create("World"); },
-      [](rw::Scene& scene) { scene.create("Vehicles"); },
-      [](rw::Scene& scene) { label(canvas(scene), "Title", "Drive"); },
-  };
-}
 
 void buildProductPurchase(rw::Scene& scene) {
   label(canvas(scene), "Title", "Products");

@@ -1,20 +1,44 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/core/scene.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/dropdown.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/input_field.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/toggle.hpp"
 #include "engine/ui/ui_group.hpp"
 
 namespace ringway::content {
 
 /// Small builders shared by the scene builders, so every screen assembles its widgets alike.
+/// Objects made without a rectangle take their parent's (a background, a caption); controls get
+/// a rectangle of their own, centred, which `place` moves and sizes.
+
+/// A root object with a canvas that scales from 1280 x 720.
 rw::GameObject& canvas(rw::Scene& scene, const std::string& name = "Canvas");
 rw::ui::Text& label(rw::GameObject& parent, const std::string& name, const std::string& text);
 rw::ui::Image& image(rw::GameObject& parent, const std::string& name, const std::string& sprite);
 rw::ui::UIGroup& group(rw::GameObject& object, float alpha);
 rw::ui::Button& button(rw::GameObject& parent, const std::string& name, const std::string& caption);
+rw::ui::Toggle& toggle(rw::GameObject& parent, const std::string& name, const std::string& caption, bool on);
+rw::ui::Slider& slider(rw::GameObject& parent, const std::string& name, float min, float max, float value);
+rw::ui::Dropdown& dropdown(rw::GameObject& parent, const std::string& name,
+                           const std::vector<std::string>& options);
+rw::ui::InputField& inputField(rw::GameObject& parent, const std::string& name,
+                               const std::string& placeholder);
+
+/// Gives `object` a rectangle (or changes the one it has): anchored at `anchor` of its parent (0..1
+/// from the bottom-left), its centre `position` canvas units away from there, `size` units large.
+rw::ui::RectTransform& place(rw::GameObject& object, glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
+/// A rectangle covering the whole parent.
+rw::ui::RectTransform& fill(rw::GameObject& object);
 
 }  // namespace ringway::content

@@ -9,7 +9,6 @@ namespace {
 bool available(CommandKind kind) {
   switch (kind) {
     case CommandKind::Server:      // advertisement settings server
-    case CommandKind::Autopilot:   // vehicles
     case CommandKind::Ads:         // ad networks
     case CommandKind::Video:       // rewarded video
     case CommandKind::Screenshot:  // rendering

@@ -12,12 +12,13 @@
 #include "app/scenario/state_dump.hpp"
 #include "engine/core/input.hpp"
 #include "engine/ui/button.hpp"
-#include "vehicle/find_vehicle.hpp"
-#include "vehicle/vehicle_controller.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/toggle.hpp"
+#include "game/driving/autopilot.hpp"
+#include "vehicle/find_vehicle.hpp"
+#include "vehicle/vehicle_controller.hpp"
 
 namespace ringway::scenario {
 namespace {
@@ -196,12 +197,28 @@ bool ScenarioRunner::execute(const Command& command) {
     case CommandKind::Timescale:
       game->engine().setTimeScale(static_cast<float>(command.number));
       break;
+    case CommandKind::Autopilot: {
+      rw::vehicle::VehicleController* vehicle = rw::vehicle::findPlayerVehicle(game->engine()).get();
+      if (vehicle == nullptr) {
+        return fail(command, "there is no player vehicle for the autopilot");
+      }
+      rw::GameObject& car = vehicle->gameObject();
+      auto* pilot = car.getComponent<Autopilot>();
+      if (pilot == nullptr && command.flag) {
+        pilot = &car.addComponent<Autopilot>();
+      }
+      if (pilot != nullptr) {
+        pilot->setEnabled(command.flag);
+      }
+      break;
+    }
     case CommandKind::Drive: {
       rw::vehicle::VehicleController* vehicle = rw::vehicle::findPlayerVehicle(game->engine()).get();
       if (vehicle == nullptr) {
         return fail(command, "there is no player vehicle to drive");
       }
-      vehicle->setExternalInput(static_cast<float>(command.numbers[0]), static_cast<float>(command.numbers[1]),
+      vehicle->setExternalInput(static_cast<float>(command.numbers[0]),
+                                static_cast<float>(command.numbers[1]),
                                 static_cast<float>(command.numbers[2]));
       break;
     }

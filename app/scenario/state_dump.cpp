@@ -1,13 +1,21 @@
 #include "app/scenario/state_dump.hpp"
 
+#include <cstdio>
+
 #include "app/game_session.hpp"
 #include "app/scenario/script.hpp"
+#include "engine/core/transform.hpp"
 
 namespace ringway::scenario {
 namespace {
 
 void dumpTree(std::ostream& out, const rw::GameObject& object, int depth) {
   out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << object.name();
+  const glm::vec3 p = object.transform().position();
+  char where[64];
+  std::snprintf(where, sizeof where, " @(%.1f, %.1f, %.1f)", static_cast<double>(p.x),
+                static_cast<double>(p.y), static_cast<double>(p.z));
+  out << where;
   if (!object.activeSelf()) {
     out << " (inactive)";
   } else if (!object.activeInHierarchy()) {

@@ -1,0 +1,147 @@
+#include <string>
+
+#include "content/gameplay/gameplay_parts.hpp"
+#include "content/widgets.hpp"
+#include "engine/core/engine.hpp"
+#include "game/driving/gameplay_screens_handler.hpp"
+#include "game/menus/black_out.hpp"
+#include "game/shell/auto_hide.hpp"
+#include "game/shell/exit_dialog_handlers.hpp"
+#include "game/shell/game_play_scene_back_handler.hpp"
+#include "game/tasks/game_tasks_controller.hpp"
+#include "game/tasks/task_timer.hpp"
+
+namespace ringway::content::gameplay {
+namespace {
+
+/// A full-screen overlay with a title and a row of buttons bound to the result-screen handler.
+rw::GameObject& screen(rw::GameObject& canvasRoot, const std::string& name, const std::string& title,
+                       const rw::ObjectHandle& handler,
+                       const std::vector<std::pair<std::string, std::string>>& buttons) {
+  rw::GameObject& panel = canvasRoot.scene().create(name, &canvasRoot);
+  fill(panel);
+  image(panel, "Shade", "panel_shade").color = {0.0F, 0.0F, 0.0F, 0.6F};
+  place(label(panel, "Title", title).gameObject(), {0.5F, 0.5F}, {0.0F, 120.0F}, {600.0F, 80.0F});
+  float x = -static_cast<float>(buttons.size() - 1) * 130.0F;
+  for (const auto& [caption, operation] : buttons) {
+    rw::ui::Button& control = button(panel, caption + "Button", caption);
+    place(control.gameObject(), {0.5F, 0.5F}, {x, -60.0F}, {220.0F, 70.0F});
+    control.onClick.addCall(handler, "GameplayScreensHandler", operation);
+    x += 260.0F;
+  }
+  return panel;
+}
+
+rw::Template exitDialogTemplate() {
+  return [](rw::Scene& scene, rw::GameObject* parent) -> rw::GameObject& {
+    rw::GameObject* canvasRoot = parent != nullptr ? parent : scene.findAny("Canvas");
+    rw::GameObject& dialog = scene.create("ExitDialog", canvasRoot);
+    fill(dialog);
+    image(dialog, "Shade", "panel_shade").color = {0.0F, 0.0F, 0.0F, 0.7F};
+    place(label(dialog, "Question", "Leave this level?").gameObject(), {0.5F, 0.5F}, {0, 80}, {600, 80});
+    auto& handler = dialog.addComponent<ExitButtonGameplayHandler>();
+    const rw::ObjectHandle self = handler.gameObject().handle();
+    rw::ui::Button& yes = button(dialog, "YesButton", "Yes");
+    place(yes.gameObject(), {0.5F, 0.5F}, {-130, -60}, {220, 70});
+    yes.onClick.addCall(self, "ExitButtonGameplayHandler", "ExitGameplayYesPressed");
+    rw::ui::Button& no = button(dialog, "NoButton", "No");
+    place(no.gameObject(), {0.5F, 0.5F}, {130, -60}, {220, 70});
+    no.onClick.addCall(self, "ExitButtonGameplayHandler", "ExitGameplayNoPressed");
+    return dialog;
+  };
+}
+
+}  // namespace
+
+void buildInterface(rw::Scene& scene) {
+  rw::GameObject& controllerObject = scene.create("GameController");
+  auto& controller = controllerObject.addComponent<GameTasksController>();
+  auto& timer = controllerObject.addComponent<TaskTimer>();
+  timer.gController = controller.handleAs<GameTasksController>();
+  controller.TimeController = timer.handleAs<TaskTimer>();
+  const rw::ObjectHandle controllerHandle = controllerObject.handle();
+
+  rw::GameObject& screensObject = scene.create("ScreensHandler");
+  screensObject.addComponent<GameplayScreensHandler>();
+  const rw::ObjectHandle screens = screensObject.handle();
+  auto& back = scene.create("BackHandler").addComponent<GamePlaySceneBackHandler>();
+  back.dialog.ExitDialogue = exitDialogTemplate();
+
+  rw::GameObject& ui = canvas(scene);
+  rw::GameObject& hud = scene.create("HUD", &ui);
+  fill(hud);
+  rw::ui::Text& coins = label(hud, "CoinsText", "0");
+  place(coins.gameObject(), {0.0F, 1.0F}, {150.0F, -40.0F}, {240.0F, 50.0F});
+  controller.TotalScoreText = coins.handleAs<rw::ui::Text>();
+  rw::ui::Text& current = label(hud, "CurrentRingText", "0");
+  place(current.gameObject(), {0.5F, 1.0F}, {-40.0F, -40.0F}, {80.0F, 50.0F});
+  controller.CurrentRingText = current.handleAs<rw::ui::Text>();
+  rw::ui::Text& total = label(hud, "TotalRingsText", "/  0");
+  place(total.gameObject(), {0.5F, 1.0F}, {50.0F, -40.0F}, {100.0F, 50.0F});
+  controller.TotalRingsText = total.handleAs<rw::ui::Text>();
+  rw::ui::Text& countdown = label(hud, "TimerText", "05:00");
+  place(countdown.gameObject(), {1.0F, 1.0F}, {-120.0F, -40.0F}, {200.0F, 50.0F});
+  timer.TimerText = countdown.handleAs<rw::ui::Text>();
+  rw::ui::Text& hurry = label(hud, "HurryText", "Hurry up!");
+  place(hurry.gameObject(), {0.5F, 0.5F}, {0.0F, 200.0F}, {500.0F, 60.0F});
+  timer.HurryText = hurry.gameObject().handle();
+
+  rw::ui::Button& nitro = button(hud, "NitroButton", "NOS");
+  place(nitro.gameObject(), {1.0F, 0.0F}, {-110.0F, 220.0F}, {140.0F, 80.0F});
+  nitro.interactable = false;
+  controller.NOS_Btn = nitro.gameObject().handle();
+  rw::ui::Image& gauge = image(hud, "NitroMeter", "nitro_gauge");
+  place(gauge.gameObject(), {1.0F, 0.0F}, {-110.0F, 300.0F}, {140.0F, 20.0F});
+  gauge.gameObject().setActive(false);
+  controller.NOS_Meter = gauge.gameObject().handle();
+
+  rw::ui::Button& pause = button(hud, "PauseButton", "II");
+  place(pause.gameObject(), {0.0F, 1.0F}, {50.0F, -110.0F}, {70.0F, 70.0F});
+  pause.onClick.addCall(screens, "GameplayScreensHandler", "PauseButtonPressed");
+  rw::ui::Button& reset = button(hud, "ResetCarButton", "Reset");
+  place(reset.gameObject(), {0.0F, 1.0F}, {140.0F, -110.0F}, {100.0F, 70.0F});
+  reset.onClick.addCall(controllerHandle, "GameTasksController", "ResetCar");
+
+  rw::GameObject& objective = scene.create("ObjectivePanel", &ui);
+  place(objective, {0.5F, 0.5F}, {0.0F, 0.0F}, {700.0F, 300.0F});
+  image(objective, "Background", "panel");
+  rw::ui::Text& objectiveText = label(objective, "ObjectiveText", "Pass every ring, then reach the finish!");
+  controller.ObjectiveText = objectiveText.handleAs<rw::ui::Text>();
+  rw::ui::Button& ok = button(objective, "OkButton", "OK");
+  place(ok.gameObject(), {0.5F, 0.0F}, {0.0F, 50.0F}, {200.0F, 60.0F});
+  ok.onClick.addCall(controllerHandle, "GameTasksController", "CloseObjective");
+  objective.setActive(false);
+  controller.ObjectiveScreen = objective.handle();
+
+  screen(ui, "PauseScreen", "Paused", screens,
+         {{"Resume", "ResumeButtonPressed"},
+          {"Restart", "RestartButtonPressed"},
+          {"Home", "HomeButtonPressed"}});
+  screen(ui, "GameCompleteScreen", "Level Complete!", screens,
+         {{"Next", "NextLevelButtonPressed"},
+          {"Restart", "RestartButtonPressed"},
+          {"Home", "HomeButtonPressed"}});
+  screen(ui, "GameFailScreen", "Level Failed", screens,
+         {{"Restart", "RestartButtonPressed"}, {"Home", "HomeButtonPressed"}});
+  rw::GameObject& timeUp = screen(ui, "TimeUpScreen", "Time's Up!", screens,
+                                  {{"Restart", "RestartButtonPressed"}, {"Home", "HomeButtonPressed"}});
+  timeUp.setActive(false);
+  controller.timeUpScreen = timeUp.handle();
+  // The task level shows its failure on the result handler's failed screen (found there by name).
+  if (rw::GameObject* failed = scene.findAny("GameFailScreen")) {
+    controller.GameFailedScreen = failed->handle();
+  }
+
+  rw::GameObject& blackOut = scene.create("BlackOut", &ui);
+  fill(blackOut);
+  image(blackOut, "Black", "black").color = {0.0F, 0.0F, 0.0F, 1.0F};
+  blackOut.addComponent<BlackOut>();
+  auto& hide = blackOut.addComponent<AutoHide>();
+  hide.seconds = 0.25F;
+  hide.hideType = "BlackOut";
+  hide.hideOperation = "HideBO";
+  blackOut.setActive(false);
+  controller.BlackOut = blackOut.handle();
+}
+
+}  // namespace ringway::content::gameplay

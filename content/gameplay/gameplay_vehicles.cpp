@@ -1,0 +1,64 @@
+#include <string>
+
+#include "content/gameplay/gameplay_parts.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "game/driving/checkpoint_triggers.hpp"
+#include "game/driving/vehicle_effect.hpp"
+#include "vehicle/vehicle_controller.hpp"
+#include "vehicle/wheel_setup.hpp"
+
+namespace ringway::content::gameplay {
+namespace {
+
+void buildVehicle(rw::Scene& scene, rw::GameObject& root, const VehicleSpec& spec, std::size_t index) {
+  rw::GameObject& vehicle = scene.create("Vehicle" + std::to_string(index), &root);
+  vehicle.setTag(std::string(PlayerTag));
+  const glm::vec3 size = spec.bodySize;  // length, height, width
+  auto& body = vehicle.addComponent<rw::physics::RigidBody>();
+  body.setMass(spec.mass);
+  // The chassis box sits high enough that only the wheels touch the road.
+  auto& chassis = vehicle.addComponent<rw::physics::BoxCollider>(glm::vec3(size.z, size.y * 0.5F, size.x));
+  chassis.setCenter({0.0F, size.y * 0.7F, 0.0F});
+
+  const float halfTrack = size.z * 0.5F - spec.wheelRadius * 0.4F;
+  const float axle = size.x * 0.5F - spec.wheelRadius * 1.2F;
+  auto& controller = vehicle.addComponent<rw::vehicle::VehicleController>();
+  controller.wheels = rw::vehicle::wheelLayout(spec.wheelCount, halfTrack, axle, -axle,
+                                               spec.wheelRadius * 0.9F, spec.wheelRadius);
+  controller.tuning.suspensionRestLength = 0.35F;
+  controller.tuning.suspensionStiffness = 35.0F;
+  controller.chassisMass = spec.mass;
+  controller.engineForce = spec.engineForce;
+  controller.maxSpeed = spec.topSpeed;
+
+  rw::GameObject& model = scene.create("Body", &vehicle);
+  model.transform().localPosition = {0.0F, size.y * 0.55F, 0.0F};
+  model.transform().localScale = {size.z, size.y * 0.7F, size.x};
+  auto& renderer = model.addComponent<rw::render::MeshRenderer>();
+  renderer.mesh = rw::render::MeshKind::VehicleBody;
+  renderer.meshName = spec.name;
+  for (std::size_t w = 0; w < controller.wheels.size(); ++w) {
+    rw::GameObject& wheel = scene.create("Wheel" + std::to_string(w), &vehicle);
+    wheel.transform().localPosition = controller.wheels[w].connection;
+    wheel.transform().localScale = {spec.wheelRadius * 0.8F, spec.wheelRadius * 2.0F,
+                                    spec.wheelRadius * 2.0F};
+    wheel.addComponent<rw::render::MeshRenderer>().mesh = rw::render::MeshKind::Cylinder;
+    controller.wheels[w].visual = wheel.handle();
+  }
+  vehicle.addComponent<VehicleEffect>().Meshes.push_back(model.handle());
+  vehicle.setActive(false);
+}
+
+}  // namespace
+
+void buildVehicles(rw::Scene& scene, const VehicleCatalog& catalog) {
+  rw::GameObject& root = scene.create("Vehicles");
+  for (std::size_t i = 0; i < catalog.vehicles.size(); ++i) {
+    buildVehicle(scene, root, catalog.vehicles[i], i);
+  }
+}
+
+}  // namespace ringway::content::gameplay

@@ -1,0 +1,27 @@
+#include "content/gameplay/gameplay_parts.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "vehicle/chase_camera.hpp"
+
+namespace ringway::content::gameplay {
+
+void buildWorld(rw::Scene& scene) {
+  rw::GameObject& ground = scene.create("Ground");
+  ground.transform().setPosition({0.0F, -0.5F, 0.0F});
+  ground.addComponent<rw::physics::BoxCollider>(glm::vec3(6000.0F, 1.0F, 6000.0F));
+
+  rw::GameObject& sun = scene.create("Sun");
+  sun.addComponent<rw::render::Light>();
+  sun.transform().setEulerAngles({50.0F, -30.0F, 0.0F});
+
+  rw::GameObject& camera = scene.create("MainCamera");
+  camera.setTag("MainCamera");
+  camera.addComponent<rw::render::Camera>();
+  // The chase camera finds its target when the chosen vehicle is activated (see the HUD step).
+  camera.addComponent<rw::vehicle::VehicleChaseCamera>();
+}
+
+}  // namespace ringway::content::gameplay

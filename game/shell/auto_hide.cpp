@@ -1,0 +1,26 @@
+#include "game/shell/auto_hide.hpp"
+
+#include "engine/core/game_object.hpp"
+
+namespace ringway {
+
+void AutoHide::describe(rw::TypeBuilder<AutoHide>& type) {
+  type.op("Hide", &AutoHide::Hide);
+}
+
+void AutoHide::onEnable() {
+  cancelInvoke("Hide");
+  invoke("Hide", seconds);
+}
+
+void AutoHide::Hide() {
+  if (!hideType.empty()) {
+    if (rw::Component* target = gameObject().findComponent(hideType)) {
+      target->call(hideOperation);
+      return;
+    }
+  }
+  gameObject().setActive(false);
+}
+
+}  // namespace ringway

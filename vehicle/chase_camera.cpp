@@ -1,0 +1,58 @@
+#include "vehicle/chase_camera.hpp"
+
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/engine.hpp"
+#include "vehicle/find_vehicle.hpp"
+#include "vehicle/vehicle_controller.hpp"
+
+namespace rw::vehicle {
+
+namespace {
+
+/// The share of the remaining way covered in `dt` at `rate` per second, whatever the frame rate.
+float blend(float rate, float dt) {
+  return 1.0F - std::exp(-rate * dt);
+}
+
+}  // namespace
+
+void VehicleChaseCamera::lateUpdate() {
+  ObjectHandle followed = target;
+  if (!followed) {
+    const VehicleController* player = findPlayerVehicle(engine()).get();
+    followed = player == nullptr ? ObjectHandle() : player->gameObject().handle();
+  }
+  const GameObject* t = followed.get();
+  if (t == nullptr) {
+    return;
+  }
+  if (!(followed == following_)) {
+    following_ = followed;
+    snapNext_ = true;
+  }
+  const glm::vec3 up(0.0F, 1.0F, 0.0F);
+  glm::vec3 forward = t->transform().forward();
+  forward.y = 0.0F;
+  forward = glm::length(forward) > 1e-4F ? glm::normalize(forward) : heading_;
+  const glm::vec3 targetPosition = t->transform().position();
+  const float dt = engine().time().deltaTime;
+  Transform& self = transform();
+  if (snapNext_) {
+    heading_ = forward;
+  } else {
+    heading_ = glm::normalize(glm::mix(heading_, forward, blend(turnRate, dt)) + forward * 1e-6F);
+  }
+  const glm::vec3 wanted = targetPosition - heading_ * distance + up * height;
+  self.setPosition(snapNext_ ? wanted : glm::mix(self.position(), wanted, blend(followRate, dt)));
+  snapNext_ = false;
+  lookAt_ = targetPosition + up * lookAtHeight;
+  const glm::vec3 view = lookAt_ - self.position();
+  if (glm::length(view) > 1e-4F) {
+    // Left-handed look-at: the camera's +z (its forward) points at the target.
+    self.setRotation(glm::quatLookAtLH(glm::normalize(view), up));
+  }
+}
+
+}  // namespace rw::vehicle

@@ -1,1 +1,0 @@
-// The vehicle controller kit: vehicles on a raycast chassis, their inputs and the chase camera.
