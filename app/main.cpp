@@ -6,6 +6,7 @@
 
 #include "app/cli/command_line.hpp"
 #include "app/data_folder.hpp"
+#include "app/demo.hpp"
 #include "app/headless_tour.hpp"
 #include "app/scenario/runner.hpp"
 
@@ -28,6 +29,11 @@ int main(int argc, char** argv) {
       break;
   }
 
+  if (options.mode == ringway::RunMode::Demo) {
+    const ringway::DemoSettings demo{options.dataFolder, options.levels, options.fps,
+                                     options.seed.value_or(0)};
+    return ringway::playDemo(demo, std::cout);
+  }
   const std::filesystem::path dataFolder = options.dataFolder.value_or(ringway::DataFolder::defaultPath());
   if (auto error = ringway::DataFolder::prepare(dataFolder)) {
     std::cerr << "ringway: " << *error << '\n';

@@ -29,6 +29,7 @@ CommandLineResult parseCommandLine(std::span<const std::string_view> arguments) 
   CommandLine options;
   bool scenarioGiven = false;
   bool headlessGiven = false;
+  bool demoGiven = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     std::string_view name = arguments[i];
     std::optional<std::string_view> inlineValue;
@@ -66,6 +67,19 @@ CommandLineResult parseCommandLine(std::span<const std::string_view> arguments) 
         return failure("--headless takes no value");
       }
       headlessGiven = true;
+    } else if (name == "--demo") {
+      if (!flag()) {
+        return failure("--demo takes no value");
+      }
+      demoGiven = true;
+    } else if (name == "--levels") {
+      const auto value = takesValue();
+      const auto levels = value ? parseWhole<int>(*value) : std::nullopt;
+      if (!levels || *levels < 1 || *levels > 50) {
+        return failure("--levels needs a whole number from 1 to 50, got '" + std::string(value.value_or("")) +
+                       "'");
+      }
+      options.levels = *levels;
     } else if (name == "--scenario") {
       const auto value = takesValue();
       if (!value || value->empty()) {
@@ -100,8 +114,13 @@ CommandLineResult parseCommandLine(std::span<const std::string_view> arguments) 
       return failure("unknown option '" + std::string(arguments[i]) + "' (see --help)");
     }
   }
+  if (scenarioGiven && demoGiven) {
+    return failure("--scenario and --demo cannot be combined");
+  }
   if (scenarioGiven) {
     options.mode = RunMode::Scenario;
+  } else if (demoGiven) {
+    options.mode = RunMode::Demo;
   } else if (headlessGiven) {
     options.mode = RunMode::Headless;
   }
@@ -113,6 +132,9 @@ std::string usageText() {
          "\n"
          "  (no options)        play (a headless session while this build has no window)\n"
          "  --headless          play a headless session and print its log\n"
+         "  --demo              the autopilot plays the levels headless from a fresh start and\n"
+         "                      prints one line per level and a summary\n"
+         "  --levels N          how many levels the demo plays, 1 to 50 (default 50)\n"
          "  --scenario FILE     run a scenario file headless; exit 0 when every expectation held,\n"
          "                      1 when one failed, 2 when the file could not be run\n"
          "  --data-dir DIR      folder for saved progress and settings\n"

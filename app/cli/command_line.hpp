@@ -9,7 +9,7 @@
 
 namespace ringway {
 
-enum class RunMode : std::uint8_t { Play, Headless, Scenario, Help, Version };
+enum class RunMode : std::uint8_t { Play, Headless, Scenario, Demo, Help, Version };
 
 /// What `ringway` was asked to do.
 struct CommandLine {
@@ -18,6 +18,8 @@ struct CommandLine {
   /// Absent: the platform's default data folder.
   std::optional<std::filesystem::path> dataFolder;
   int fps = 60;
+  /// How many levels the demo plays (from the first).
+  int levels = 50;
   /// Absent: scenarios use 0 (repeatable), play takes one from the clock.
   std::optional<std::uint64_t> seed;
 };

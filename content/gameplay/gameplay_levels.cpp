@@ -95,6 +95,15 @@ void buildLayout(rw::Scene& scene, rw::GameObject& root, const TaskLevelData& le
 
   buildRoad(scene, layout, level);
 
+  // Crossing the start line shows the level's objective, once.
+  rw::GameObject& startLine = scene.create("StartLine", &layout);
+  const float heading = glm::radians(level.start.heading);
+  pose(startLine, level.start.position + glm::vec3(std::sin(heading), 0.0F, std::cos(heading)) * 6.0F,
+       level.start.heading);
+  auto& gate = triggerRelay(startLine, {level.roadWidth, 4.0F, 1.5F}, {0.0F, 2.0F, 0.0F});
+  gate.isDestroyAfterTrigger = true;
+  gate.triggerCallBack.addCall(controllerHandle, "GameTasksController", "initObjective");
+
   rw::GameObject& destination = scene.create("Destination", &layout);
   pose(destination, level.destination.center, level.destination.heading);
   triggerRelay(destination, level.destination.size, {0.0F, level.destination.size.y * 0.5F, 0.0F})

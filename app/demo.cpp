@@ -1,0 +1,182 @@
+#include "app/demo.hpp"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "app/data_folder.hpp"
+#include "app/game_session.hpp"
+#include "game/driving/autopilot.hpp"
+#include "game/driving/gameplay_screens_handler.hpp"
+#include "game/shell/pref_keys.hpp"
+#include "game/shell/scene_names.hpp"
+#include "game/shell/zolt_application.hpp"
+#include "game/tasks/game_tasks_controller.hpp"
+#include "game/tasks/rings_management.hpp"
+#include "game/tasks/task_timer.hpp"
+#include "vehicle/find_vehicle.hpp"
+#include "vehicle/vehicle_controller.hpp"
+
+namespace ringway {
+namespace {
+
+/// A level that takes longer than its countdown plus the result screens' wait has gone wrong.
+constexpr double LevelLimitSeconds = 330.0;
+
+enum class Outcome { Completed, Failed, TimeUp, Stuck };
+
+const char* outcomeText(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::Completed:
+      return "completed";
+    case Outcome::Failed:
+      return "failed";
+    case Outcome::TimeUp:
+      return "time up";
+    case Outcome::Stuck:
+      return "did not finish";
+  }
+  return "";
+}
+
+bool shows(rw::Engine& engine, const char* name) {
+  const rw::GameObject* object = engine.findAny(name);
+  return object != nullptr && object->activeInHierarchy();
+}
+
+class Demo {
+ public:
+  Demo(GameSession& session, int fps, std::ostream& out)
+      : session_(session), engine_(session.engine()), frame_(1.0F / static_cast<float>(fps)), out_(out) {}
+
+  /// Runs frames until `done` holds or `seconds` of unscaled time pass.
+  template <class Done>
+  bool runUntil(Done done, double seconds) {
+    const auto limit = static_cast<long>(seconds / frame_);
+    for (long i = 0; i < limit; ++i) {
+      if (done()) {
+        return true;
+      }
+      session_.frame(frame_);
+    }
+    return done();
+  }
+
+  bool reachGamePlay() {
+    // Through the loading scene: the level before is still showing until it takes over.
+    runUntil([&] { return engine_.scenes().activeName() == scenes::Loading; }, 5.0);
+    return runUntil(
+        [&] {
+          return engine_.scenes().activeName() == scenes::GamePlay &&
+                 rw::vehicle::findPlayerVehicle(engine_).get() != nullptr;
+        },
+        30.0);
+  }
+
+  Outcome play(int level) {
+    rw::vehicle::VehicleController* vehicle = rw::vehicle::findPlayerVehicle(engine_).get();
+    vehicle->gameObject().addComponent<Autopilot>();
+    const int coinsBefore = engine_.prefs().getInt(keys::TotalCoins);
+    Outcome outcome = Outcome::Stuck;
+    runUntil(
+        [&] {
+          if (shows(engine_, "GameCompleteScreen")) {
+            outcome = Outcome::Completed;
+          } else if (shows(engine_, "TimeUpScreen")) {
+            outcome = Outcome::TimeUp;
+          } else if (shows(engine_, "GameFailScreen") || engine_.scenes().activeName() != scenes::GamePlay) {
+            outcome = Outcome::Failed;
+          }
+          return outcome != Outcome::Stuck;
+        },
+        LevelLimitSeconds);
+    report(level, coinsBefore, outcome);
+    return outcome;
+  }
+
+ private:
+  void report(int level, int coinsBefore, Outcome outcome) {
+    const RingsManagement* rings = engine_.findComponent<RingsManagement>();
+    const GameTasksController* controller = GameTasksController::Instance.get();
+    const TaskTimer* timer = controller != nullptr ? controller->TimeController.get() : nullptr;
+    const std::string left =
+        timer != nullptr ? formatTimeSpan(std::max(0.0F, timer->CurrentTime), false) : "--:--";
+    char line[160];
+    std::snprintf(line, sizeof line, "Level %2d  rings %2d/%-2d  coins %+5d  time left %s  %s", level + 1,
+                  rings != nullptr ? rings->currentShownRingIndex : 0,
+                  rings != nullptr ? rings->totalRingsCount : 0,
+                  engine_.prefs().getInt(keys::TotalCoins) - coinsBefore, left.c_str(), outcomeText(outcome));
+    out_ << line << std::endl;
+  }
+
+  GameSession& session_;
+  rw::Engine& engine_;
+  float frame_;
+  std::ostream& out_;
+};
+
+std::filesystem::path temporaryFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "ringway-demo-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    return std::filesystem::temp_directory_path() / ("ringway-demo-" + std::to_string(::getpid()));
+  }
+  return pattern;
+}
+
+}  // namespace
+
+int playDemo(const DemoSettings& settings, std::ostream& out) {
+  const bool temporary = !settings.dataFolder.has_value();
+  const std::filesystem::path folder = settings.dataFolder.value_or(temporaryFolder());
+  if (auto error = DataFolder::empty(folder)) {
+    out << "ringway: " << *error << '\n';
+    return 2;
+  }
+  const auto started = std::chrono::steady_clock::now();
+  int completed = 0;
+  double driven = 0.0;
+  int coins = 0;
+  {
+    GameSession session(folder, settings.seed);
+    Demo demo(session, settings.fps, out);
+    rw::Engine& engine = session.engine();
+    session.launch();
+    demo.runUntil([&] { return engine.scenes().activeName() == scenes::MainMenu; }, 30.0);
+    // What the level selection writes when it opens on a fresh install.
+    engine.prefs().setInt(keys::TotalLevels, 50);
+    engine.prefs().setInt(keys::UnlockedLevelsCount,
+                          std::max(1, engine.prefs().getInt(keys::UnlockedLevelsCount)));
+    engine.prefs().setInt(keys::SelectedLevel, 0);
+    ZOLTApplication::LoadLevel(engine, scenes::GamePlay);
+    for (int level = 0; level < settings.levels; ++level) {
+      if (!demo.reachGamePlay()) {
+        out << "Level " << level + 1 << " never started\n";
+        break;
+      }
+      const double startedAt = engine.time().unscaledTime;
+      if (demo.play(level) == Outcome::Completed) {
+        ++completed;
+      }
+      driven += engine.time().unscaledTime - startedAt;
+      // Next level, through the result screen's button (or straight on after a failure).
+      engine.setTimeScale(1.0F);
+      engine.prefs().setInt(keys::SelectedLevel, level + 1);
+      ZOLTApplication::LoadLevel(engine, scenes::GamePlay);
+    }
+    coins = engine.prefs().getInt(keys::TotalCoins);
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  char summary[200];
+  std::snprintf(summary, sizeof summary, "Demo: %d of %d levels completed, %d coins, %.0f s driven in %.1f s",
+                completed, settings.levels, coins, driven, seconds);
+  out << summary << std::endl;
+  if (temporary) {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+  return completed == settings.levels ? 0 : 1;
+}
+
+}  // namespace ringway
