@@ -46,7 +46,10 @@ int main(int argc, char** argv) {
   const std::uint64_t seed = options.seed.value_or(
       static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   if (options.mode == ringway::RunMode::Play) {
-    std::cout << "This build has no window yet; playing a headless session instead.\n";
+    // Without a window the game shows itself playing: the autopilot drives the levels.
+    std::cout << "No window in this build; the autopilot plays the levels headless instead.\n";
+    const ringway::DemoSettings demo{std::nullopt, options.levels, options.fps, seed};
+    return ringway::playDemo(demo, std::cout);
   }
   return ringway::playHeadlessTour(dataFolder, seed, options.fps, std::cout);
 }
