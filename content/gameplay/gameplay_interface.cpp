@@ -4,6 +4,7 @@
 #include "content/widgets.hpp"
 #include "engine/core/engine.hpp"
 #include "game/driving/gameplay_screens_handler.hpp"
+#include "game/driving/vehicle_value_changer.hpp"
 #include "game/menus/black_out.hpp"
 #include "game/shell/auto_hide.hpp"
 #include "game/shell/exit_dialog_handlers.hpp"
@@ -89,6 +90,8 @@ void buildInterface(rw::Scene& scene) {
   rw::ui::Button& nitro = button(hud, "NitroButton", "NOS");
   place(nitro.gameObject(), {1.0F, 0.0F}, {-110.0F, 220.0F}, {140.0F, 80.0F});
   nitro.interactable = false;
+  controllerObject.addComponent<VehicleValueChanger>();
+  nitro.onClick.addCall(controllerHandle, "VehicleValueChanger", "SpeedUPVehicle");
   controller.NOS_Btn = nitro.gameObject().handle();
   rw::ui::Image& gauge = image(hud, "NitroMeter", "nitro_gauge");
   place(gauge.gameObject(), {1.0F, 0.0F}, {-110.0F, 300.0F}, {140.0F, 20.0F});

@@ -4,16 +4,21 @@
 #include "engine/core/engine.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigid_body.hpp"
+#include "engine/prefs/preference_store.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/render_world.hpp"
 #include "game/driving/checkpoint_triggers.hpp"
+#include "game/driving/player_vehicle_settings.hpp"
 #include "game/driving/vehicle_effect.hpp"
+#include "game/shell/pref_keys.hpp"
 #include "vehicle/vehicle_controller.hpp"
 #include "vehicle/wheel_setup.hpp"
 
 namespace ringway::content::gameplay {
 namespace {
 
-void buildVehicle(rw::Scene& scene, rw::GameObject& root, const VehicleSpec& spec, std::size_t index) {
+void buildVehicle(rw::Scene& scene, rw::GameObject& root, const VehicleSpec& spec, std::size_t index,
+                  const std::vector<PaintColour>& palette) {
   rw::GameObject& vehicle = scene.create("Vehicle" + std::to_string(index), &root);
   vehicle.setTag(std::string(PlayerTag));
   const glm::vec3 size = spec.bodySize;  // length, height, width
@@ -40,6 +45,17 @@ void buildVehicle(rw::Scene& scene, rw::GameObject& root, const VehicleSpec& spe
   auto& renderer = model.addComponent<rw::render::MeshRenderer>();
   renderer.mesh = rw::render::MeshKind::VehicleBody;
   renderer.meshName = spec.name;
+  // The body is drawn with the vehicle's shared body material, in the paint the garage chose.
+  if (rw::render::RenderWorld* world = rw::render::renderWorld(scene.engine())) {
+    rw::render::MaterialRef body = world->materials().obtain(bodyMaterialName(static_cast<int>(index)));
+    const int paint = scene.engine().prefs().hasKey(keys::color(static_cast<int>(index)))
+                          ? scene.engine().prefs().getInt(keys::color(static_cast<int>(index)))
+                          : spec.factoryColour;
+    if (paint >= 0 && static_cast<std::size_t>(paint) < palette.size()) {
+      body->setColor(glm::vec4(palette[static_cast<std::size_t>(paint)].rgb, 1.0F));
+    }
+    renderer.setSharedMaterial(body);
+  }
   for (std::size_t w = 0; w < controller.wheels.size(); ++w) {
     rw::GameObject& wheel = scene.create("Wheel" + std::to_string(w), &vehicle);
     wheel.transform().localPosition = controller.wheels[w].connection;
@@ -49,6 +65,7 @@ void buildVehicle(rw::Scene& scene, rw::GameObject& root, const VehicleSpec& spe
     controller.wheels[w].visual = wheel.handle();
   }
   vehicle.addComponent<VehicleEffect>().Meshes.push_back(model.handle());
+  vehicle.addComponent<PlayerVehicleSettings>();
   vehicle.setActive(false);
 }
 
@@ -57,7 +74,7 @@ void buildVehicle(rw::Scene& scene, rw::GameObject& root, const VehicleSpec& spe
 void buildVehicles(rw::Scene& scene, const VehicleCatalog& catalog) {
   rw::GameObject& root = scene.create("Vehicles");
   for (std::size_t i = 0; i < catalog.vehicles.size(); ++i) {
-    buildVehicle(scene, root, catalog.vehicles[i], i);
+    buildVehicle(scene, root, catalog.vehicles[i], i, catalog.palette);
   }
 }
 

@@ -129,6 +129,10 @@ VehicleCatalog readCatalog(const pugi::xml_node& root) {
 
 }  // namespace
 
+std::string bodyMaterialName(int index) {
+  return "VehicleBody" + std::to_string(index);
+}
+
 VehicleCatalogResult parseVehicleCatalog(std::string_view text) {
   pugi::xml_document document;
   const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());

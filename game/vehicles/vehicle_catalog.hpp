@@ -58,6 +58,9 @@ struct VehicleCatalogResult {
   [[nodiscard]] bool ok() const { return error.empty(); }
 };
 
+/// The name of vehicle `index`'s shared body material: the garage paints it, play draws with it.
+[[nodiscard]] std::string bodyMaterialName(int index);
+
 [[nodiscard]] VehicleCatalogResult parseVehicleCatalog(std::string_view text);
 [[nodiscard]] VehicleCatalogResult loadVehicleCatalog(const std::string& path);
 
