@@ -56,9 +56,9 @@ AnimatorParameter* Animator::writable(std::string_view name, ParameterType type)
   }
   if (std::find(refusedNames_.begin(), refusedNames_.end(), name) == refusedNames_.end()) {
     refusedNames_.emplace_back(name);
-    engine().log().warning("Animator on '" + gameObject().name() + "': parameter '" + std::string(name) + "' is a " +
-                           std::string(typeName(it->type)) + ", not a " + std::string(typeName(type)) +
-                           "; the change is ignored");
+    engine().log().warning("Animator on '" + gameObject().name() + "': parameter '" + std::string(name) +
+                           "' is a " + std::string(typeName(it->type)) + ", not a " +
+                           std::string(typeName(type)) + "; the change is ignored");
   }
   return nullptr;
 }

@@ -1,22 +1,9 @@
 #include "engine/ui/button.hpp"
 
-#include "engine/core/game_object.hpp"
-#include "engine/ui/ui_group.hpp"
-
 namespace rw::ui {
 
-bool Button::clickable() const {
-  if (!interactable || !isActiveAndEnabled()) {
-    return false;
-  }
-  for (GameObject* o = &gameObject(); o != nullptr; o = o->parent().get()) {
-    if (const auto* group = o->getComponent<UIGroup>(); group != nullptr && group->enabled()) {
-      if (!group->interactable || !group->blocksRaycasts) {
-        return false;
-      }
-    }
-  }
-  return true;
+void Button::describe(TypeBuilder<Button>& type) {
+  type.op("Click", &Button::click);
 }
 
 bool Button::click() {
@@ -25,6 +12,10 @@ bool Button::click() {
   }
   onClick.invoke();
   return true;
+}
+
+void Button::pointerClicked() {
+  onClick.invoke();
 }
 
 }  // namespace rw::ui

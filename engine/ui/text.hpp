@@ -14,6 +14,9 @@ class Text : public Component {
   std::string text;
   float fontSize = 24.0F;
   glm::vec4 color{1.0F};
+  /// Whether the text catches touches. Off by default, so captions and labels let touches reach
+  /// the controls around them.
+  bool raycastTarget = false;
 };
 
 }  // namespace rw::ui

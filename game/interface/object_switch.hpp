@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/handle.hpp"
+
+namespace ringway {
+
+/// Activates or deactivates every object of `objects` that still exists; unset and destroyed
+/// entries are skipped.
+void setAllActive(const std::vector<rw::ObjectHandle>& objects, bool active);
+
+}  // namespace ringway
