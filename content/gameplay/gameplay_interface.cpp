@@ -3,12 +3,15 @@
 #include "content/gameplay/gameplay_parts.hpp"
 #include "content/widgets.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/prefs/preference_store.hpp"
 #include "game/driving/gameplay_screens_handler.hpp"
 #include "game/driving/vehicle_value_changer.hpp"
 #include "game/menus/black_out.hpp"
+#include "game/products/random_card_gift_generator.hpp"
 #include "game/shell/auto_hide.hpp"
 #include "game/shell/exit_dialog_handlers.hpp"
 #include "game/shell/game_play_scene_back_handler.hpp"
+#include "game/shell/pref_keys.hpp"
 #include "game/tasks/game_tasks_controller.hpp"
 #include "game/tasks/task_timer.hpp"
 
@@ -50,6 +53,41 @@ rw::Template exitDialogTemplate() {
     no.onClick.addCall(self, "ExitButtonGameplayHandler", "ExitGameplayNoPressed");
     return dialog;
   };
+}
+
+/// After every fifth level the player first picks one of three cards for a gift.
+void buildCardGiftScreen(rw::Scene& scene, rw::GameObject& ui, rw::GameObject& screensObject) {
+  auto* handler = screensObject.getComponent<GameplayScreensHandler>();
+  rw::GameObject& panel = scene.create("RandomCardScreen", &ui);
+  fill(panel);
+  image(panel, "Shade", "panel_shade").color = {0.0F, 0.0F, 0.1F, 0.8F};
+  place(label(panel, "Title", "Pick a card!").gameObject(), {0.5F, 0.5F}, {0.0F, 220.0F}, {600.0F, 80.0F});
+  auto& cards = panel.addComponent<RandomCardGiftGenerator>();
+  // Tiers from the first levels to the last: bigger gifts further on.
+  cards.Tiers = {{{0}, {1}, {200, 300}, 0, true, true, true},
+                 {{0, 1}, {2, 3}, {400, 600}, 1, true, true, true},
+                 {{1}, {5, 8}, {800, 1200}, 2, true, true, true}};
+  const rw::ObjectHandle self = panel.handle();
+  for (int i = 0; i < 3; ++i) {
+    rw::ui::Button& card = button(panel, "Card" + std::to_string(i + 1), "?");
+    place(card.gameObject(), {0.5F, 0.5F}, {-260.0F + 260.0F * static_cast<float>(i), 20.0F},
+          {200.0F, 280.0F});
+    card.onClick.addCall(self, "RandomCardGiftGenerator", "GiveRandomGiftWithSelectedLevel");
+    cards.Buttons.push_back(card.gameObject().handle());
+  }
+  place(label(panel, "RandomCardResult", "").gameObject(), {0.5F, 0.5F}, {0.0F, -170.0F}, {900.0F, 60.0F});
+  rw::ui::Button& done = button(panel, "DoneButton", "Done");
+  place(done.gameObject(), {0.5F, 0.5F}, {0.0F, -260.0F}, {220.0F, 70.0F});
+  done.onClick.addCall(self, "RandomCardGiftGenerator", "GiftMessage");
+  cards.DoneButton = done.gameObject().handle();
+  cards.ObjectToRecieveMessageAfterGiftRecieve = screensObject.handle();
+  cards.Message = "GiftDidGivenNonStatic";
+  panel.setActive(false);
+  if (handler != nullptr) {
+    handler->RandomCardScreen = panel.handle();
+    const int level = scene.engine().prefs().getInt(keys::SelectedLevel);
+    handler->GiveCardOnLevelComplete = (level + 1) % 5 == 0;
+  }
 }
 
 }  // namespace
@@ -134,6 +172,8 @@ void buildInterface(rw::Scene& scene) {
   if (rw::GameObject* failed = scene.findAny("GameFailScreen")) {
     controller.GameFailedScreen = failed->handle();
   }
+
+  buildCardGiftScreen(scene, ui, screensObject);
 
   rw::GameObject& blackOut = scene.create("BlackOut", &ui);
   fill(blackOut);
