@@ -23,6 +23,8 @@ struct SceneState {
 void buildWorld(rw::Scene& scene);
 /// Controllers, the HUD, the objective panel, the result screens and the exit dialog.
 void buildInterface(rw::Scene& scene);
+/// The first level's tutorial steps (nothing on the other levels).
+void buildTutorial(rw::Scene& scene);
 /// One inactive layout per task level (road, rings, destination, hazards, checkpoints, nitro).
 void buildLevels(rw::Scene& scene, const std::vector<TaskLevelData>& levels);
 /// One inactive vehicle per catalogue entry, tagged as the player's.

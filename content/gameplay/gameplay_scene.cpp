@@ -27,7 +27,10 @@ std::vector<rw::SceneBuildStep> gamePlaySteps() {
         state->catalog = vehicles.catalog;
         gameplay::buildWorld(scene);
       },
-      [](rw::Scene& scene) { gameplay::buildInterface(scene); },
+      [](rw::Scene& scene) {
+        gameplay::buildInterface(scene);
+        gameplay::buildTutorial(scene);
+      },
       [state](rw::Scene& scene) { gameplay::buildLevels(scene, state->levels); },
       [state](rw::Scene& scene) {
         gameplay::buildVehicles(scene, state->catalog);
