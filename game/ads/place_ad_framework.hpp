@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/scene.hpp"
+
+namespace ringway {
+
+/// Name of the ad controller's object in every scene. The AppLovin SDK's events find the
+/// controller by it.
+inline constexpr std::string_view AdControllerObjectName = "AdInitializer";
+
+/// The icon advertisement template: an "IconAd" object with the icon image ("Icon"), a button
+/// that opens the shown icon's page, `IconAdHandler` and `IconAdPosition`.
+rw::GameObject& buildIconAd(rw::Scene& scene, rw::GameObject* parent);
+
+/// Places the advertising framework's objects in a scene: the ad controller (with the icon
+/// template). Every scene builder calls it, so the scenes keep the framework as they grow. A
+/// scene that wants the icon elsewhere than the template's place adds an object named
+/// "IconAdPosition" (`IconAdPosition::MarkerName`) at that place.
+rw::GameObject& placeAdFramework(rw::Scene& scene);
+
+/// A watch-video button under `parent`: a "WatchVideo" object with `WatchVideoGetCoins`, whose
+/// child button "WatchVideoButton" is shown only while a rewarded video is ready.
+rw::GameObject& placeWatchVideoButton(rw::Scene& scene, rw::GameObject& parent);
+
+}  // namespace ringway
