@@ -5,11 +5,13 @@
 #include "engine/physics/install_physics.hpp"
 #include "engine/render/render_world.hpp"
 #include "engine/ui/interface_system.hpp"
+#include "game/ads/ad_framework.hpp"
 #include "game/shell/scene_names.hpp"
 
 namespace ringway {
 
-GameSession::GameSession(const std::filesystem::path& dataFolder, std::uint64_t seed)
+GameSession::GameSession(const std::filesystem::path& dataFolder, std::uint64_t seed,
+                         const std::string& adsServer)
     : platform_(dataFolder),
       prefs_(std::make_unique<rw::PreferenceStore>(dataFolder / rw::PreferenceStore::FileName, log_)),
       engine_(std::make_unique<rw::Engine>(platform_, *prefs_, log_, seed)) {
@@ -18,6 +20,10 @@ GameSession::GameSession(const std::filesystem::path& dataFolder, std::uint64_t 
   rw::ui::installInterface(*engine_);
   rw::audio::installAudio(*engine_, rw::audio::AudioMode::Headless, RINGWAY_ASSET_DIR);
   rw::render::installRender(*engine_);
+  AdFrameworkSettings ads;
+  ads.assetFolder = RINGWAY_ASSET_DIR;
+  ads.serverOverride = adsServer;
+  installAdFramework(*engine_, std::move(ads));
   content::registerGame(*engine_);
 }
 

@@ -19,7 +19,9 @@ class GameSession {
  public:
   /// Opens (creating when absent) the store in `dataFolder`; problems with the store file are
   /// logged and the session runs from memory.
-  GameSession(const std::filesystem::path& dataFolder, std::uint64_t seed);
+  /// `adsServer` overrides the settings server's base address for this run (empty: the one the
+  /// game's identifiers asset names).
+  GameSession(const std::filesystem::path& dataFolder, std::uint64_t seed, const std::string& adsServer = {});
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;

@@ -5,14 +5,11 @@
 namespace ringway::scenario {
 namespace {
 
-/// Commands whose part of the game does not exist in this build yet.
-bool available(CommandKind kind) {
+/// Whether this run can carry out the command (a screenshot needs a run that draws).
+bool available(CommandKind kind, bool drawing) {
   switch (kind) {
-    case CommandKind::Server:      // advertisement settings server
-    case CommandKind::Ads:         // ad networks
-    case CommandKind::Video:       // rewarded video
-    case CommandKind::Screenshot:  // rendering
-      return false;
+    case CommandKind::Screenshot:  // only runs that draw have pictures to save
+      return drawing;
     default:
       return true;
   }
@@ -20,9 +17,9 @@ bool available(CommandKind kind) {
 
 }  // namespace
 
-std::optional<std::string> findUnavailable(const Script& script) {
+std::optional<std::string> findUnavailable(const Script& script, bool drawing) {
   for (const Command& command : script.commands) {
-    if (!available(command.kind)) {
+    if (!available(command.kind, drawing)) {
       return "line " + std::to_string(command.line) + ": '" + std::string(commandWord(command.kind)) +
              "' is not available in this build";
     }

@@ -11,11 +11,15 @@
 #include "app/scenario/parser.hpp"
 #include "app/scenario/state_dump.hpp"
 #include "engine/core/input.hpp"
+#include "engine/render/render_device.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/toggle.hpp"
+#include "game/ads/ad_framework.hpp"
+#include "game/ads/ad_network_sdk.hpp"
+#include "game/ads/ad_sandbox.hpp"
 #include "game/driving/autopilot.hpp"
 #include "vehicle/find_vehicle.hpp"
 #include "vehicle/vehicle_controller.hpp"
@@ -71,7 +75,12 @@ ScenarioRunner::~ScenarioRunner() = default;
 
 GameSession& ScenarioRunner::session() {
   if (!session_) {
-    session_ = std::make_unique<GameSession>(settings_.dataFolder, settings_.seed);
+    session_ = std::make_unique<GameSession>(settings_.dataFolder, settings_.seed, adsServer_);
+    if (settings_.attachScreen) {
+      if (auto error = settings_.attachScreen(session_->engine())) {
+        session_->log().error("This run cannot draw: " + *error);
+      }
+    }
   }
   return *session_;
 }
@@ -116,6 +125,15 @@ bool ScenarioRunner::execute(const Command& command) {
       }
       return true;
     }
+    case CommandKind::Server:
+      adsServer_ = command.text;
+      if (session_) {
+        if (AdFramework* ads = adFramework(session_->engine());
+            ads == nullptr || !ads->setServerOverride(adsServer_)) {
+          return fail(command, "the advertisement server address was refused");
+        }
+      }
+      return true;
     case CommandKind::Prefs:
       writePreference(session().prefs(), command.prefsKey, command.values.at(0));
       return true;
@@ -212,6 +230,23 @@ bool ScenarioRunner::execute(const Command& command) {
       }
       break;
     }
+    case CommandKind::Ads: {
+      AdFramework* ads = adFramework(game->engine());
+      if (ads == nullptr || !ads->sandbox().setFill(command.network, command.flag)) {
+        return fail(command, "no advertisement network named \"" + command.network + "\"");
+      }
+      break;
+    }
+    case CommandKind::Video: {
+      AdFramework* ads = adFramework(game->engine());
+      if (ads == nullptr) {
+        return fail(command, "this build has no advertisement framework");
+      }
+      ads->sandbox().setNextVideoResult(command.video == VideoOutcome::Finished  ? RewardedResult::Finished
+                                        : command.video == VideoOutcome::Skipped ? RewardedResult::Skipped
+                                                                                 : RewardedResult::Failed);
+      break;
+    }
     case CommandKind::Drive: {
       rw::vehicle::VehicleController* vehicle = rw::vehicle::findPlayerVehicle(game->engine()).get();
       if (vehicle == nullptr) {
@@ -234,6 +269,16 @@ bool ScenarioRunner::execute(const Command& command) {
     case CommandKind::DumpLog:
       dumpLog(out_, *game);
       break;
+    case CommandKind::Screenshot: {
+      rw::render::RenderDevice* device = rw::render::renderDevice(game->engine());
+      if (device == nullptr) {
+        return fail(command, "nothing is drawn in this run (see the log)");
+      }
+      if (auto error = device->captureScreenshot(command.text, 1)) {
+        return fail(command, *error);
+      }
+      break;
+    }
     default:
       // Screened out before the run by findUnavailable.
       return fail(command, "not available in this build");
@@ -437,7 +482,7 @@ int runScenarioFile(const std::filesystem::path& file, const RunSettings& settin
     }
     return 2;
   }
-  if (auto unavailable = findUnavailable(parsed.script)) {
+  if (auto unavailable = findUnavailable(parsed.script, static_cast<bool>(settings.attachScreen))) {
     err << "ringway: " << file.string() << ": " << *unavailable << '\n';
     return 2;
   }

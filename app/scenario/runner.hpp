@@ -2,15 +2,18 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "app/scenario/script.hpp"
 
 namespace rw {
+class Engine;
 class GameObject;
-}
+}  // namespace rw
 
 namespace ringway {
 class GameSession;
@@ -22,6 +25,9 @@ struct RunSettings {
   std::filesystem::path dataFolder;
   int fps = 60;
   std::uint64_t seed = 0;
+  /// Gives each new session's engine the drawing of an offscreen run, so that `screenshot` works;
+  /// empty for headless runs (which refuse `screenshot`). The error text when it cannot.
+  std::function<std::optional<std::string>(rw::Engine&)> attachScreen{};
 };
 
 /// `expect` and `until` lines that held and that failed; `stopped` when a failed `until` or a
@@ -71,6 +77,8 @@ class ScenarioRunner {
   std::ostream& out_;
   std::unique_ptr<GameSession> session_;
   RunSummary summary_;
+  /// From the `server` command: the settings server's base address for this run.
+  std::string adsServer_;
 };
 
 /// Reads, checks and runs a scenario file; prints the summary line and returns the exit status

@@ -66,9 +66,7 @@ TEST_F(RunnerTest, FilesThatCannotRunExitWithTwoAndRunNothing) {
     const char* message;
   } cases[] = {
       {"launch MainMenu\nfly away\n", "line 3:"},
-      {"launch MainMenu\nautopilot on\n", "line 3: 'autopilot' is not available in this build"},
-      {"launch MainMenu\nscreenshot a.png\n", "'screenshot' is not available in this build"},
-      {"launch MainMenu\nads all ready\n", "'ads' is not available in this build"},
+      {"launch MainMenu\nscreenshot a.png\n", "line 3: 'screenshot' is not available in this build"},
   };
   for (const auto& c : cases) {
     const Outcome outcome = run(std::string("prefs Marker 1\n") + c.text);
