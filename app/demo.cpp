@@ -82,6 +82,9 @@ class Demo {
     Outcome outcome = Outcome::Stuck;
     runUntil(
         [&] {
+          if (shows(engine_, "RandomCardScreen")) {
+            pickCard();
+          }
           if (shows(engine_, "GameCompleteScreen")) {
             outcome = Outcome::Completed;
           } else if (shows(engine_, "TimeUpScreen")) {
@@ -97,6 +100,16 @@ class Demo {
   }
 
  private:
+  /// Takes the card gift as a player would: one card, then done.
+  void pickCard() {
+    if (rw::GameObject* screen = engine_.findAny("RandomCardScreen")) {
+      if (rw::Component* cards = screen->findComponent("RandomCardGiftGenerator")) {
+        cards->call("GiveRandomGiftWithSelectedLevel");
+        cards->call("GiftMessage");
+      }
+    }
+  }
+
   void report(int level, int coinsBefore, Outcome outcome) {
     const RingsManagement* rings = engine_.findComponent<RingsManagement>();
     const GameTasksController* controller = GameTasksController::Instance.get();

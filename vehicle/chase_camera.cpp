@@ -21,7 +21,13 @@ float blend(float rate, float dt) {
 void VehicleChaseCamera::lateUpdate() {
   ObjectHandle followed = target;
   if (!followed) {
-    const VehicleController* player = findPlayerVehicle(engine()).get();
+    // Searching the scenes for the player's vehicle every frame cost more than the rest of the
+    // frame; the one found stays while it is still the player's active vehicle.
+    const VehicleController* player = player_.get();
+    if (player == nullptr || !player->playerControlled || !player->isActiveAndEnabled()) {
+      player_ = findPlayerVehicle(engine());
+      player = player_.get();
+    }
     followed = player == nullptr ? ObjectHandle() : player->gameObject().handle();
   }
   const GameObject* t = followed.get();

@@ -7,6 +7,8 @@
 
 namespace rw::vehicle {
 
+class VehicleController;
+
 /// Follows a vehicle from behind and above, smoothly, and looks at it. It only moves its own
 /// transform (position, and a rotation whose forward axis points at `lookAtPoint()`); whatever
 /// renders the scene reads that. Without a target it follows the player's vehicle.
@@ -36,6 +38,7 @@ class VehicleChaseCamera final : public Component {
   glm::vec3 heading_{0.0F, 0.0F, 1.0F};
   bool snapNext_ = true;
   ObjectHandle following_;
+  Handle<VehicleController> player_;
 };
 
 }  // namespace rw::vehicle

@@ -186,7 +186,11 @@ void VehicleController::lateUpdate() {
     return;
   }
   btRaycastVehicle& vehicle = r->vehicle();
-  const glm::quat chassis = transform().rotation();
+  Transform& self = transform();
+  const glm::quat chassis = self.rotation();
+  // Wheel models hung under the vehicle are placed in its space, from one inverse of its world
+  // matrix: setting each one's world pose walks the parent chain again for every wheel.
+  const glm::mat4 toChassis = glm::inverse(self.worldMatrix());
   const int count = std::min(vehicle.getNumWheels(), static_cast<int>(wheels.size()));
   for (int i = 0; i < count; ++i) {
     GameObject* visual = wheels[static_cast<std::size_t>(i)].visual.get();
@@ -198,8 +202,15 @@ void VehicleController::lateUpdate() {
     // The chassis turned by the wheel's steering, then spun about the axle.
     const glm::quat steering = glm::angleAxis(info.m_steering, glm::vec3(0.0F, 1.0F, 0.0F));
     const glm::quat spin = glm::angleAxis(info.m_rotation, glm::vec3(1.0F, 0.0F, 0.0F));
-    visual->transform().setPosition(physics::toGlm(vehicle.getWheelTransformWS(i).getOrigin()));
-    visual->transform().setRotation(chassis * steering * spin);
+    const glm::vec3 position = physics::toGlm(vehicle.getWheelTransformWS(i).getOrigin());
+    Transform& wheel = visual->transform();
+    if (wheel.parent() == &self) {
+      wheel.localPosition = glm::vec3(toChassis * glm::vec4(position, 1.0F));
+      wheel.localRotation = steering * spin;
+    } else {
+      wheel.setPosition(position);
+      wheel.setRotation(chassis * steering * spin);
+    }
   }
 }
 

@@ -2,6 +2,11 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "engine/physics/bullet_convert.hpp"
 #include "engine/physics/bullet_scene.hpp"
 
@@ -9,23 +14,111 @@ namespace rw::vehicle {
 
 namespace {
 
-class SolidGroundSearch final : public btCollisionWorld::ClosestRayResultCallback {
+constexpr int SolidGroups = physics::groups::Dynamic | physics::groups::Static | physics::groups::Kinematic;
+
+/// The colliders whose bounds the ray's bounds touch: the candidates for a wheel's ground.
+class BoundsSearch final : public btBroadphaseAabbCallback {
  public:
-  SolidGroundSearch(const btVector3& from, const btVector3& to, const btCollisionObject& chassis)
-      : ClosestRayResultCallback(from, to), chassis_(chassis) {
-    m_collisionFilterGroup = physics::groups::Dynamic;
-    m_collisionFilterMask = physics::groups::Dynamic | physics::groups::Static | physics::groups::Kinematic;
-    // Bullet's default ray test against convex shapes drifts by centimetres on large boxes (a level's
-    // ground); the GJK cast is exact.
-    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  explicit BoundsSearch(const btCollisionObject& chassis) : chassis_(chassis) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (object != &chassis_ && (proxy->m_collisionFilterGroup & SolidGroups) != 0 &&
+        (proxy->m_collisionFilterMask & physics::groups::Dynamic) != 0) {
+      found.push_back(object);
+    }
+    return true;
   }
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return proxy->m_clientObject != &chassis_ && ClosestRayResultCallback::needsCollision(proxy);
-  }
+  std::vector<btCollisionObject*> found;
 
  private:
   const btCollisionObject& chassis_;
 };
+
+struct GroundHit {
+  float fraction = 2.0F;
+  btVector3 normal{0.0F, 1.0F, 0.0F};
+  const btCollisionObject* object = nullptr;
+};
+
+/// The exact ray-box crossing (slab test) in the box's own space. Bullet's general convex ray
+/// tests lose whole centimetres, or miss outright, on boxes hundreds of metres across (a level's
+/// ground), which made the wheels bounce and at speed drop through. A ray that starts inside the
+/// box hits at once, pushing up: a wheel that sank in the ground climbs out instead of falling.
+void rayBox(const btVector3& from, const btVector3& to, const btTransform& pose, const btBoxShape& box,
+            const btCollisionObject& object, GroundHit& best) {
+  const btTransform toLocal = pose.inverse();
+  const btVector3 a = toLocal * from;
+  const btVector3 d = toLocal * to - a;
+  const btVector3 half = box.getHalfExtentsWithMargin();
+  float enter = 0.0F;
+  float leave = 1.0F;
+  int axis = -1;
+  float side = 0.0F;
+  for (int i = 0; i < 3; ++i) {
+    if (std::abs(d[i]) < 1e-9F) {
+      if (a[i] < -half[i] || a[i] > half[i]) {
+        return;
+      }
+      continue;
+    }
+    float t1 = (-half[i] - a[i]) / d[i];
+    float t2 = (half[i] - a[i]) / d[i];
+    float face = -1.0F;
+    if (t1 > t2) {
+      std::swap(t1, t2);
+      face = 1.0F;
+    }
+    if (t1 > enter) {
+      enter = t1;
+      axis = i;
+      side = face;
+    }
+    leave = std::min(leave, t2);
+    if (enter > leave) {
+      return;
+    }
+  }
+  if (enter >= best.fraction) {
+    return;
+  }
+  btVector3 local(0.0F, 0.0F, 0.0F);
+  if (axis >= 0) {
+    local[axis] = side;
+    best.normal = pose.getBasis() * local;
+  } else {
+    best.normal = (from - to).normalized();
+  }
+  best.fraction = enter;
+  best.object = &object;
+}
+
+void rayShape(const btVector3& from, const btVector3& to, btCollisionObject& object,
+              const btCollisionShape& shape, const btTransform& pose, GroundHit& best) {
+  if (const auto* compound = dynamic_cast<const btCompoundShape*>(&shape)) {
+    for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+      rayShape(from, to, object, *compound->getChildShape(i), pose * compound->getChildTransform(i), best);
+    }
+    return;
+  }
+  if (const auto* box = dynamic_cast<const btBoxShape*>(&shape)) {
+    rayBox(from, to, pose, *box, object, best);
+    return;
+  }
+  btCollisionWorld::ClosestRayResultCallback search(from, to);
+  search.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  btTransform start;
+  btTransform end;
+  start.setIdentity();
+  end.setIdentity();
+  start.setOrigin(from);
+  end.setOrigin(to);
+  btCollisionWorld::rayTestSingle(start, end, &object, &shape, pose, search);
+  if (search.hasHit() && search.m_closestHitFraction < best.fraction) {
+    best.fraction = search.m_closestHitFraction;
+    best.normal = search.m_hitNormalWorld.normalized();
+    best.object = &object;
+  }
+}
 
 btRaycastVehicle::btVehicleTuning bulletTuning(const VehicleTuning& tuning) {
   btRaycastVehicle::btVehicleTuning t;
@@ -41,16 +134,26 @@ btRaycastVehicle::btVehicleTuning bulletTuning(const VehicleTuning& tuning) {
 }  // namespace
 
 void* GroundRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
-  SolidGroundSearch search(from, to, chassis_);
-  world_.rayTest(from, to, search);
-  if (!search.hasHit()) {
+  btVector3 low = from;
+  btVector3 high = from;
+  low.setMin(to);
+  high.setMax(to);
+  BoundsSearch candidates(chassis_);
+  world_.getBroadphase()->aabbTest(low, high, candidates);
+  GroundHit best;
+  for (btCollisionObject* object : candidates.found) {
+    if (object->getCollisionShape() != nullptr) {
+      rayShape(from, to, *object, *object->getCollisionShape(), object->getWorldTransform(), best);
+    }
+  }
+  if (best.object == nullptr || best.fraction > 1.0F) {
     return nullptr;
   }
-  result.m_hitPointInWorld = search.m_hitPointWorld;
-  result.m_hitNormalInWorld = search.m_hitNormalWorld.normalized();
-  result.m_distFraction = search.m_closestHitFraction;
+  result.m_hitPointInWorld = from.lerp(to, best.fraction);
+  result.m_hitNormalInWorld = best.normal;
+  result.m_distFraction = best.fraction;
   // The vehicle only tests for a hit; it treats every ground as fixed.
-  return const_cast<void*>(static_cast<const void*>(search.m_collisionObject));
+  return const_cast<void*>(static_cast<const void*>(best.object));
 }
 
 VehicleRig::VehicleRig(btDynamicsWorld& world, btRigidBody& chassis, const VehicleTuning& tuning,

@@ -31,10 +31,22 @@ void buildVehicle(rw::Scene& scene, rw::GameObject& root, const VehicleSpec& spe
   const float halfTrack = size.z * 0.5F - spec.wheelRadius * 0.4F;
   const float axle = size.x * 0.5F - spec.wheelRadius * 1.2F;
   auto& controller = vehicle.addComponent<rw::vehicle::VehicleController>();
+  // The body's centre of mass is the object's origin. The suspension is hung from just above the
+  // wheel tops so that the origin rides a hand's width above the road: a low centre of mass keeps
+  // the car flat under braking, throttle and steering at its top speed.
+  constexpr float restLength = 0.3F;
+  const float rideHeight = 0.2F;
   controller.wheels = rw::vehicle::wheelLayout(spec.wheelCount, halfTrack, axle, -axle,
-                                               spec.wheelRadius * 0.9F, spec.wheelRadius);
-  controller.tuning.suspensionRestLength = 0.35F;
-  controller.tuning.suspensionStiffness = 35.0F;
+                                               restLength + spec.wheelRadius - rideHeight, spec.wheelRadius);
+  controller.tuning.suspensionRestLength = restLength;
+  controller.tuning.suspensionStiffness = 30.0F;
+  // Close to critically damped in bounce, a little softer when extending.
+  controller.tuning.dampingCompression = 4.5F;
+  controller.tuning.dampingRelaxation = 3.5F;
+  controller.tuning.maxSuspensionTravelCm = 25.0F;
+  controller.tuning.maxSuspensionForce = spec.mass * 60.0F;
+  controller.tuning.frictionSlip = 2.0F;
+  controller.tuning.rollInfluence = 0.05F;
   controller.chassisMass = spec.mass;
   controller.engineForce = spec.engineForce;
   controller.maxSpeed = spec.topSpeed;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/vehicle/vehicle_fixture.hpp"
 #include "vehicle/find_vehicle.hpp"
 
@@ -35,6 +37,33 @@ TEST_F(VehicleControllerTest, RestsOnItsWheelsThenAcceleratesSteersRightAndBrake
   drive(4.0F);
   EXPECT_LT(vehicle.currentSpeed(), 1.0F);
   EXPECT_GT(t.up().y, 0.95F) << "still upright";
+}
+
+TEST_F(VehicleControllerTest, AtTopSpeedOverAFarStretchOfAHugeGroundItStaysLevelOnAllWheels) {
+  // The wheels' rays against a ground box kilometres wide once missed it now and then: the car
+  // bounced, pitched and at speed sank onto its chassis.
+  auto& vehicle = car();
+  vehicle.engineForce = 8000.0F;
+  vehicle.maxSpeed = 140.0F;
+  settle();
+  const float rideHeight = vehicle.transform().localPosition.y;
+  vehicle.setExternalInput(1.0F, 0.0F, 0.0F);
+  float lowest = rideHeight;
+  float leastUp = 1.0F;
+  int airborne = 0;
+  for (int step = 0; step < 50 * 40; ++step) {
+    steps(1);
+    lowest = std::min(lowest, vehicle.transform().localPosition.y);
+    leastUp = std::min(leastUp, vehicle.transform().up().y);
+    for (int i = 0; i < vehicle.wheelCount(); ++i) {
+      airborne += vehicle.wheelOnGround(i) ? 0 : 1;
+    }
+  }
+  EXPECT_GT(vehicle.forwardSpeed(), 120.0F);
+  EXPECT_GT(vehicle.transform().localPosition.z, 1000.0F);
+  EXPECT_EQ(airborne, 0);
+  EXPECT_GT(lowest, rideHeight - 0.1F);
+  EXPECT_GT(leastUp, 0.99F);
 }
 
 TEST_F(VehicleControllerTest, ABackwardThrottleBrakesWhileMovingForwardThenReversesUpToItsLimit) {
