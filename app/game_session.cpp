@@ -6,6 +6,7 @@
 #include "engine/render/render_world.hpp"
 #include "engine/ui/interface_system.hpp"
 #include "game/ads/ad_framework.hpp"
+#include "game/shell/zolt_application.hpp"
 #include "game/shell/scene_names.hpp"
 
 namespace ringway {
@@ -15,6 +16,8 @@ GameSession::GameSession(const std::filesystem::path& dataFolder, std::uint64_t 
     : platform_(dataFolder),
       prefs_(std::make_unique<rw::PreferenceStore>(dataFolder / rw::PreferenceStore::FileName, log_)),
       engine_(std::make_unique<rw::Engine>(platform_, *prefs_, log_, seed)) {
+  // A session is one run of the game: the run-long static state starts afresh.
+  ZOLTApplication::MainMenuDisplayCount = 0;
   // Systems run in the order installed: physics steps, then the interface pass, then rendering.
   rw::physics::installPhysics(*engine_);
   rw::ui::installInterface(*engine_);

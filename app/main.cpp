@@ -1,6 +1,8 @@
 // ringway: the game's entry point. Parses the command line and hands over to a run mode.
 #include <chrono>
 #include <iostream>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +11,10 @@
 #include "app/demo.hpp"
 #include "app/headless_tour.hpp"
 #include "app/scenario/runner.hpp"
+#include "app/window/offscreen_run.hpp"
+#include "app/window/screen_attachment.hpp"
+#include "app/window/windowed_run.hpp"
+#include "engine/platform/sdl_window.hpp"
 
 int main(int argc, char** argv) {
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
@@ -39,15 +45,44 @@ int main(int argc, char** argv) {
     std::cerr << "ringway: " << *error << '\n';
     return 2;
   }
+  rw::WindowOptions window;
+  window.offscreen = options.offscreen;
+  window.width = options.width;
+  window.height = options.height;
+  window.fullscreen = options.fullscreen;
+  std::string windowError;
   if (options.mode == ringway::RunMode::Scenario) {
-    const ringway::scenario::RunSettings settings{dataFolder, options.fps, options.seed.value_or(0)};
+    ringway::scenario::RunSettings settings{dataFolder, options.fps, options.seed.value_or(0), {}};
+    std::unique_ptr<rw::SdlWindow> screen;
+    if (options.offscreen) {
+      screen = rw::SdlWindow::open(window, windowError);
+      if (screen == nullptr) {
+        std::cerr << "ringway: cannot draw offscreen: " << windowError << '\n';
+        return 2;
+      }
+      settings.attachScreen = [&screen](rw::Engine& engine) {
+        return ringway::window::attachScreen(engine, *screen);
+      };
+    }
     return ringway::scenario::runScenarioFile(options.scenarioFile, settings, std::cout, std::cerr);
   }
   const std::uint64_t seed = options.seed.value_or(
       static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  const ringway::window::ScreenRunOptions screenRun{window, dataFolder, seed, options.fps};
+  if (options.offscreen) {
+    std::unique_ptr<rw::SdlWindow> screen = rw::SdlWindow::open(window, windowError);
+    if (screen == nullptr) {
+      std::cerr << "ringway: cannot draw offscreen: " << windowError << '\n';
+      return 2;
+    }
+    return ringway::window::playOffscreen(*screen, screenRun, std::cout);
+  }
   if (options.mode == ringway::RunMode::Play) {
-    // Without a window the game shows itself playing: the autopilot drives the levels.
-    std::cout << "No window in this build; the autopilot plays the levels headless instead.\n";
+    if (std::unique_ptr<rw::SdlWindow> screen = rw::SdlWindow::open(window, windowError)) {
+      return ringway::window::playWindowed(*screen, screenRun, std::cout);
+    }
+    // Without a display the game shows itself playing: the autopilot drives the levels.
+    std::cout << "No window (" << windowError << "); the autopilot plays the levels headless instead.\n";
     const ringway::DemoSettings demo{std::nullopt, options.levels, options.fps, seed};
     return ringway::playDemo(demo, std::cout);
   }

@@ -1,29 +1,10 @@
 #include "content/scene_builders.hpp"
 #include "content/widgets.hpp"
 #include "game/shell/ads_test_scene_handler.hpp"
-#include "game/shell/first_time_scene_load.hpp"
-#include "game/shell/persistance_storage_path.hpp"
 
-// The screens below hold what the scene flow needs today; the menus, the level and the
-// advertising test screen fill them in.
+// The product screen and the advertising test screen hold what the scene flow needs today.
 
 namespace ringway::content {
-
-void buildMainMenu(rw::Scene& scene) {
-  rw::GameObject& ui = canvas(scene);
-  label(ui, "Title", "Main Menu");
-  rw::GameObject& welcome = scene.create("FirstVisitWelcome", &ui);
-  label(welcome, "Message", "Welcome to Ringway!");
-  welcome.setActive(false);
-  rw::GameObject& shell = scene.create("SceneShell");
-  shell.addComponent<FirstTimeSceneLoad>().OnLoad = welcome.handle();
-  shell.addComponent<PersistanceStoragePath>();
-}
-
-void buildLevelSelection(rw::Scene& scene) {
-  label(canvas(scene), "Title", "Select Level");
-}
-
 
 void buildProductPurchase(rw::Scene& scene) {
   label(canvas(scene), "Title", "Products");

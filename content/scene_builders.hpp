@@ -10,8 +10,6 @@ namespace ringway::content {
 // One builder per scene name; each lives in its own file.
 void buildStartScene(rw::Scene& scene);
 void buildLoadingScene(rw::Scene& scene);
-void buildMainMenu(rw::Scene& scene);
-void buildLevelSelection(rw::Scene& scene);
 std::vector<rw::SceneBuildStep> gamePlaySteps();
 void buildProductPurchase(rw::Scene& scene);
 void buildAdsTestScene(rw::Scene& scene);

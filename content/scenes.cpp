@@ -1,5 +1,6 @@
 #include "content/scenes.hpp"
 
+#include "content/menu_scenes/menu_scenes.hpp"
 #include "content/scene_builders.hpp"
 #include "engine/core/engine.hpp"
 #include "game/driving/gameplay_screens_handler.hpp"
@@ -12,8 +13,8 @@ void registerGame(rw::Engine& engine) {
   rw::SceneManager& s = engine.scenes();
   s.add(scenes::Start, buildStartScene);
   s.add(scenes::Loading, buildLoadingScene);
-  s.add(scenes::MainMenu, buildMainMenu);
-  s.add(scenes::LevelSelection, buildLevelSelection);
+  s.add(scenes::MainMenu, mainMenuSteps());
+  s.add(scenes::LevelSelection, levelSelectionSteps());
   s.add(scenes::GamePlay, gamePlaySteps());
   s.add(scenes::ProductPurchase, buildProductPurchase);
   s.add(scenes::AdsTestScene, buildAdsTestScene);

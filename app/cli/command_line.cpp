@@ -8,6 +8,8 @@ namespace ringway {
 namespace {
 
 constexpr int MaxFps = 1000;
+constexpr int MinSide = 16;
+constexpr int MaxSide = 16384;
 
 template <class T>
 std::optional<T> parseWhole(std::string_view text) {
@@ -29,6 +31,7 @@ CommandLineResult parseCommandLine(std::span<const std::string_view> arguments) 
   CommandLine options;
   bool scenarioGiven = false;
   bool headlessGiven = false;
+  bool sizeGiven = false;
   bool demoGiven = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     std::string_view name = arguments[i];
@@ -101,6 +104,25 @@ CommandLineResult parseCommandLine(std::span<const std::string_view> arguments) 
                        std::string(value.value_or("")) + "'");
       }
       options.fps = *fps;
+    } else if (name == "--offscreen") {
+      if (!flag()) {
+        return failure("--offscreen takes no value");
+      }
+      options.offscreen = true;
+    } else if (name == "--fullscreen") {
+      if (!flag()) {
+        return failure("--fullscreen takes no value");
+      }
+      options.fullscreen = true;
+    } else if (name == "--width" || name == "--height") {
+      const auto value = takesValue();
+      const auto side = value ? parseWhole<int>(*value) : std::nullopt;
+      if (!side || *side < MinSide || *side > MaxSide) {
+        return failure(std::string(name) + " needs a whole number of pixels from " + std::to_string(MinSide) +
+                       " to " + std::to_string(MaxSide) + ", got '" + std::string(value.value_or("")) + "'");
+      }
+      (name == "--width" ? options.width : options.height) = *side;
+      sizeGiven = true;
     } else if (name == "--seed") {
       const auto value = takesValue();
       const auto seed = value ? parseWhole<std::uint64_t>(*value) : std::nullopt;
@@ -117,6 +139,17 @@ CommandLineResult parseCommandLine(std::span<const std::string_view> arguments) 
   if (scenarioGiven && demoGiven) {
     return failure("--scenario and --demo cannot be combined");
   }
+  if (options.offscreen && (headlessGiven || demoGiven)) {
+    return failure(std::string(headlessGiven ? "--headless" : "--demo") +
+                   " and --offscreen cannot be combined");
+  }
+  if (options.fullscreen && options.offscreen) {
+    return failure("--fullscreen needs a window; an offscreen run has none");
+  }
+  const bool draws = options.offscreen || (!headlessGiven && !scenarioGiven && !demoGiven);
+  if (!draws && (sizeGiven || options.fullscreen)) {
+    return failure("--width, --height and --fullscreen are for runs that draw (a window, or --offscreen)");
+  }
   if (scenarioGiven) {
     options.mode = RunMode::Scenario;
   } else if (demoGiven) {
@@ -130,8 +163,13 @@ CommandLineResult parseCommandLine(std::span<const std::string_view> arguments) 
 std::string usageText() {
   return "Usage: ringway [options]\n"
          "\n"
-         "  (no options)        play (a headless session while this build has no window)\n"
+         "  (no options)        play in a window; without a display, the autopilot demo instead\n"
          "  --headless          play a headless session and print its log\n"
+         "  --offscreen         draw without a display (SDL's offscreen driver): alone, the headless\n"
+         "                      session drawn frame by frame; with --scenario, screenshots work\n"
+         "  --width N           width of the window or offscreen picture, 16 to 16384 (default 1280)\n"
+         "  --height N          height of the window or offscreen picture (default 720)\n"
+         "  --fullscreen        fill the screen (F11 switches while playing)\n"
          "  --demo              the autopilot plays the levels headless from a fresh start and\n"
          "                      prints one line per level and a summary\n"
          "  --levels N          how many levels the demo plays, 1 to 50 (default 50)\n"

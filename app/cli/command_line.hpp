@@ -22,6 +22,12 @@ struct CommandLine {
   int levels = 50;
   /// Absent: scenarios use 0 (repeatable), play takes one from the clock.
   std::optional<std::uint64_t> seed;
+  /// Draw through SDL's offscreen driver (no display needed); with a scenario, screenshots work.
+  bool offscreen = false;
+  /// Size of the window (or the offscreen picture) in pixels.
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
 };
 
 /// Either the options, or the one-line error for a bad command line.

@@ -71,6 +71,23 @@ void Material::setTextureScale(std::string_view property, const glm::vec2& scale
   slot(property).scale = scale;
 }
 
+bool Material::hasMatrix(std::string_view property) const {
+  return matrices_.find(property) != matrices_.end();
+}
+
+glm::mat4 Material::getMatrix(std::string_view property) const {
+  const auto it = matrices_.find(property);
+  return it == matrices_.end() ? glm::mat4(1.0F) : it->second;
+}
+
+void Material::setMatrix(std::string_view property, const glm::mat4& value) {
+  if (auto it = matrices_.find(property); it != matrices_.end()) {
+    it->second = value;
+  } else {
+    matrices_.emplace(std::string(property), value);
+  }
+}
+
 std::shared_ptr<Material> Material::copy() const {
   auto made = std::make_shared<Material>(*this);
   made->name_ = name_ + " (Instance)";

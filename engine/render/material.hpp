@@ -59,6 +59,12 @@ class Material {
   void setTextureScale(std::string_view property, const glm::vec2& scale);
   [[nodiscard]] const std::map<std::string, TextureSlot, std::less<>>& textures() const { return textures_; }
 
+  /// Matrix properties (a reflection's "_ProjMatrix"); the identity for a property never set.
+  [[nodiscard]] bool hasMatrix(std::string_view property) const;
+  [[nodiscard]] glm::mat4 getMatrix(std::string_view property) const;
+  void setMatrix(std::string_view property, const glm::mat4& value);
+  [[nodiscard]] const std::map<std::string, glm::mat4, std::less<>>& matrices() const { return matrices_; }
+
   [[nodiscard]] const std::string& mainTexture() const { return texture(MainTexture); }
   void setMainTexture(std::string texture) { setTexture(MainTexture, std::move(texture)); }
   [[nodiscard]] glm::vec2 mainTextureOffset() const { return textureOffset(MainTexture); }
@@ -77,6 +83,7 @@ class Material {
   glm::vec4 color_{1.0F};
   std::map<std::string, float, std::less<>> floats_;
   std::map<std::string, TextureSlot, std::less<>> textures_;
+  std::map<std::string, glm::mat4, std::less<>> matrices_;
 };
 
 /// How materials are held: shared by every renderer, library and component that uses them, and

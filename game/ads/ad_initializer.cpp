@@ -140,6 +140,10 @@ void AdInitializer::start() {
     return;
   }
   rw::Engine& e = engine();
+  if (adFramework(e) == nullptr) {
+    e.log().error("Error Initializing Ads: the ad framework is not installed in this session");
+    return;
+  }
   try {
     SelectedBrand = ZOLTSettings::Instance().Brand;
     InitializeSettings(e);

@@ -26,7 +26,11 @@ std::string IconAdHandler::spriteName() const {
 }
 
 void IconAdHandler::start() {
-  DelayPerAd = AdInitializer::DelayPerIconAd;
+  // Without a positive delay from the settings the icon keeps its own: a delay of 0 would
+  // download a picture every frame.
+  if (AdInitializer::DelayPerIconAd > 0.0F) {
+    DelayPerAd = AdInitializer::DelayPerIconAd;
+  }
   engine().log().info("Icon Ad Handler Start");
   if (rw::ui::Image* image = icon.get()) {
     image->color = glm::vec4(1.0F, 1.0F, 1.0F, 0.0F);

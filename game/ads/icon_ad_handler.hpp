@@ -23,6 +23,7 @@ class IconAdHandler : public rw::Component {
   rw::Handle<rw::ui::Image> icon;
   /// The icon being loaded or shown next.
   int currentindex = 0;
+  /// Seconds per icon: the settings' `DelayPerIconAd` when that is positive.
   float DelayPerAd = 5.0F;
   /// The icon on screen; -1 before the first picture has arrived.
   int currentshowingiconindex = -1;

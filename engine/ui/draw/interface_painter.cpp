@@ -40,12 +40,14 @@ void InterfacePainter::paintTree(const GameObject& object, const RectFrame& fram
   }
   if (control != nullptr) {
     paintControl(target, *control, frame.rect, frame.scale.y, alpha, image != nullptr);
-    if (const auto* field = dynamic_cast<const InputField*>(control); field != nullptr && field->text().empty()) {
+    if (const auto* field = dynamic_cast<const InputField*>(control);
+        field != nullptr && field->text().empty()) {
       dimmed_.push_back(field->textComponent);
     }
   }
   if (text != nullptr) {
-    const bool dim = std::any_of(dimmed_.begin(), dimmed_.end(), [text](const Handle<Text>& h) { return h.get() == text; });
+    const bool dim = std::any_of(dimmed_.begin(), dimmed_.end(),
+                                 [text](const Handle<Text>& h) { return h.get() == text; });
     paintText(target, *text, frame.rect, frame.scale.y, dim ? alpha * look::PlaceholderDim : alpha);
   }
   if (image != nullptr || text != nullptr || control != nullptr) {
@@ -56,7 +58,8 @@ void InterfacePainter::paintTree(const GameObject& object, const RectFrame& fram
     if (child == nullptr || !child->activeSelf() || child->destroyed()) {
       continue;
     }
-    const RectFrame childRect = childFrame(frame, classifier_.layoutOf(*child), glm::vec2(child->transform().localScale));
+    const RectFrame childRect =
+        childFrame(frame, classifier_.layoutOf(*child), glm::vec2(child->transform().localScale));
     paintTree(*child, childRect, alpha, target);
   }
 }
@@ -84,14 +87,15 @@ void InterfacePainter::paintDebugPanels(InterfaceSystem& system, const PaintTarg
       }
       case GuiElementKind::TextArea:
         list.AddRectFilled(min, max, packColor(look::Track));
-        list.AddText(target.font, size, ImVec2(min.x + 4.0F * s, min.y + 4.0F * s), white, element.text.c_str(),
-                     nullptr, max.x - min.x - 8.0F * s);
+        list.AddText(target.font, size, ImVec2(min.x + 4.0F * s, min.y + 4.0F * s), white,
+                     element.text.c_str(), nullptr, max.x - min.x - 8.0F * s);
         break;
     }
   }
 }
 
-ImDrawData* InterfacePainter::buildOverlay(glm::vec2 targetPixels, float scale, render::OverlayTextures& textures) {
+ImDrawData* InterfacePainter::buildOverlay(glm::vec2 targetPixels, float scale,
+                                           render::OverlayTextures& textures) {
   painted_ = 0;
   dimmed_.clear();
   frame_.begin(targetPixels);

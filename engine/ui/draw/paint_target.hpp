@@ -30,7 +30,9 @@ struct PaintTarget {
   /// Unscaled seconds, for the caret's blink.
   double time = 0.0;
 
-  [[nodiscard]] ImVec2 topLeft(const Rect& r) const { return {r.min.x * scale, (screenHeight - r.max.y) * scale}; }
+  [[nodiscard]] ImVec2 topLeft(const Rect& r) const {
+    return {r.min.x * scale, (screenHeight - r.max.y) * scale};
+  }
   [[nodiscard]] ImVec2 bottomRight(const Rect& r) const {
     return {r.max.x * scale, (screenHeight - r.min.y) * scale};
   }

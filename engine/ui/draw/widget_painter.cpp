@@ -22,8 +22,8 @@ void placeholder(const PaintTarget& target, const Rect& rect, const glm::vec4& t
   const ImVec2 max = target.bottomRight(rect);
   const float rounding = std::min(8.0F * target.scale, (max.y - min.y) * 0.5F);
   target.list->AddRectFilled(min, max, packColor(look::PlaceholderFill * tint, alpha), rounding);
-  target.list->AddRect(min, max, packColor(look::PlaceholderEdge * glm::vec4(1, 1, 1, tint.a), alpha), rounding, 0,
-                       std::max(1.0F, target.scale));
+  target.list->AddRect(min, max, packColor(look::PlaceholderEdge * glm::vec4(1, 1, 1, tint.a), alpha),
+                       rounding, 0, std::max(1.0F, target.scale));
 }
 
 /// The rectangle a picture of `pictureSize` takes inside `rect` keeping its shape.
@@ -48,7 +48,8 @@ void paintToggle(const PaintTarget& target, const Toggle& toggle, const Rect& re
   target.list->AddRect(a, b, packColor(glm::vec4(1.0F), alpha), 4.0F * target.scale, 0, 2.0F * target.scale);
   if (toggle.isOn()) {
     const float w = b.x - a.x;
-    const ImVec2 points[3] = {ImVec2(a.x + w * 0.2F, a.y + w * 0.52F), ImVec2(a.x + w * 0.42F, a.y + w * 0.74F),
+    const ImVec2 points[3] = {ImVec2(a.x + w * 0.2F, a.y + w * 0.52F),
+                              ImVec2(a.x + w * 0.42F, a.y + w * 0.74F),
                               ImVec2(a.x + w * 0.8F, a.y + w * 0.26F)};
     target.list->AddPolyline(points, 3, packColor(look::Accent, alpha), 0, std::max(2.0F, w * 0.14F));
   }
@@ -129,8 +130,8 @@ void paintInputField(const PaintTarget& target, const InputField& field, const R
     return;
   }
   const float rounding = std::min(8.0F * target.scale, rect.size().y * 0.5F * target.scale);
-  target.list->AddRect(target.topLeft(rect), target.bottomRight(rect), packColor(look::Accent, alpha), rounding, 0,
-                       2.0F * target.scale);
+  target.list->AddRect(target.topLeft(rect), target.bottomRight(rect), packColor(look::Accent, alpha),
+                       rounding, 0, 2.0F * target.scale);
   // The caret blinks at the end of the text, twice a second.
   if (std::fmod(target.time, 1.0) >= 0.5) {
     return;
@@ -144,8 +145,9 @@ void paintInputField(const PaintTarget& target, const InputField& field, const R
     x += target.font->CalcTextSizeA(size, FLT_MAX, 0.0F, text.data(), text.data() + text.size()).x * 0.5F;
   }
   const float middle = (target.topLeft(rect).y + target.bottomRight(rect).y) * 0.5F;
-  target.list->AddLine(ImVec2(x + target.scale, middle - size * 0.5F), ImVec2(x + target.scale, middle + size * 0.5F),
-                       packColor(glm::vec4(1.0F), alpha), std::max(1.0F, 2.0F * target.scale));
+  target.list->AddLine(ImVec2(x + target.scale, middle - size * 0.5F),
+                       ImVec2(x + target.scale, middle + size * 0.5F), packColor(glm::vec4(1.0F), alpha),
+                       std::max(1.0F, 2.0F * target.scale));
 }
 
 }  // namespace
@@ -183,11 +185,13 @@ void paintImage(const PaintTarget& target, const Image& image, const Rect& rect,
                         ImVec2(share, 0.0F), packColor(color, alpha));
 }
 
-void paintText(const PaintTarget& target, const Text& text, const Rect& rect, float canvasScale, float alpha) {
+void paintText(const PaintTarget& target, const Text& text, const Rect& rect, float canvasScale,
+               float alpha) {
   if (text.text.empty()) {
     return;
   }
-  drawCenteredText(target, *target.list, rect, text.text, text.fontSize * canvasScale, packColor(text.color, alpha));
+  drawCenteredText(target, *target.list, rect, text.text, text.fontSize * canvasScale,
+                   packColor(text.color, alpha));
 }
 
 void paintControl(const PaintTarget& target, const Selectable& control, const Rect& rect, float canvasScale,

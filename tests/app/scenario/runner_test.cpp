@@ -39,7 +39,7 @@ TEST_F(RunnerTest, CountsExpectationsAndReportsFailuresWithTheLine) {
           "expect prefs TotalCoins == 5\n"
           "prefs TotalCoins 5\n"
           "expect prefs TotalCoins == 5.0\n"
-          "expect text Title contains \"Menu\"\n");
+          "expect text Title contains \"Ringway\"\n");
   EXPECT_EQ(outcome.status, 1);
   EXPECT_NE(outcome.out.find("FAIL line 4: expect prefs TotalCoins == 5 \u2014 actual: absent (reads 0)\n"),
             std::string::npos)

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
+
 #include "engine/core/game_object.hpp"
 #include "game/ads/ad_initializer.hpp"
 #include "game/ads/icon_ad_handler.hpp"
@@ -93,6 +95,19 @@ TEST_F(IconAdsTest, AFailedOrOversizedPictureIsSkipped) {
   EXPECT_EQ(log().count(rw::LogLevel::Error, "Icon From URL http://icons.test/4.png Skipped: not a picture"),
             1U);
   EXPECT_EQ(icon()->currentindex, 0) << "the rotation has come round again";
+}
+
+TEST_F(IconAdsTest, WithoutAPositiveDelayTheIconKeepsItsOwn) {
+  AdInitializer::DelayPerIconAd = 0.0F;
+  loadAdScene();
+  AdInitializer::ShowIconAd(engine());
+  frames(3);
+  EXPECT_FLOAT_EQ(icon()->DelayPerAd, 5.0F);
+  frames(60);
+  const auto pictures =
+      std::count_if(fetcher->requests().begin(), fetcher->requests().end(),
+                    [](const rw::net::HttpGet& get) { return get.url.starts_with("http://icons.test/"); });
+  EXPECT_EQ(pictures, 1) << "one picture per delay, not one per frame";
 }
 
 TEST_F(IconAdsTest, PressingOpensTheShownIconsPageOnlyOnceOneHasArrived) {

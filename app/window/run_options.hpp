@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "engine/platform/sdl_window.hpp"
+
+namespace ringway::window {
+
+/// What a run that draws needs from the command line.
+struct ScreenRunOptions {
+  rw::WindowOptions window;
+  std::filesystem::path dataFolder;
+  std::uint64_t seed = 0;
+  /// Frames per second of game time in offscreen runs (windowed runs follow the clock).
+  int fps = 60;
+};
+
+}  // namespace ringway::window

@@ -1,0 +1,53 @@
+#include "app/window/screen_attachment.hpp"
+
+#include <filesystem>
+
+#include "app/window/default_looks.hpp"
+#include "content/asset_folder.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/platform/sdl_window.hpp"
+#include "engine/render/gl/gl_renderer.hpp"
+#include "engine/ui/draw/interface_painter.hpp"
+#include "engine/ui/interface_system.hpp"
+
+namespace ringway::window {
+namespace {
+
+/// Where Debian keeps the font, for a data folder that has lost its copy.
+constexpr const char* SystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+std::filesystem::path gameFont(rw::Log& log) {
+  const std::filesystem::path shipped = content::assetFolder() / "fonts" / "DejaVuSans.ttf";
+  std::error_code error;
+  if (std::filesystem::is_regular_file(shipped, error)) {
+    return shipped;
+  }
+  log.warning("The game's font " + shipped.string() + " is missing; trying " + SystemFont);
+  return SystemFont;
+}
+
+}  // namespace
+
+std::optional<std::string> attachScreen(rw::Engine& engine, rw::SdlWindow& window) {
+  rw::render::gl::GlRendererSettings settings;
+  settings.assetFolder = content::assetFolder();
+  const rw::SdlWindow* shown = &window;
+  settings.drawableSize = [shown] { return shown->drawableSize(); };
+  settings.fallback = defaultLooks();
+  std::string error;
+  if (rw::render::gl::installGlRenderer(engine, &rw::SdlWindow::procAddress, std::move(settings), error) ==
+      nullptr) {
+    return error;
+  }
+  rw::ui::installInterfaceDrawing(engine, rw::ui::InterfaceDrawingSettings{gameFont(engine.log())});
+  followWindowSize(engine, window);
+  return std::nullopt;
+}
+
+void followWindowSize(rw::Engine& engine, const rw::SdlWindow& window) {
+  if (auto* interface = engine.system<rw::ui::InterfaceSystem>()) {
+    interface->setScreenSize(glm::vec2(window.drawableSize()));
+  }
+}
+
+}  // namespace ringway::window

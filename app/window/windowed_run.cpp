@@ -1,0 +1,59 @@
+#include "app/window/windowed_run.hpp"
+
+#include "app/window/frame_pacer.hpp"
+#include "app/window/screen_attachment.hpp"
+#include "app/window/screen_session.hpp"
+#include "engine/ui/draw/interface_painter.hpp"
+
+namespace ringway::window {
+namespace {
+
+/// Typed text goes to the interface's text entry.
+class TypedText final : public rw::TextInputSink {
+ public:
+  explicit TypedText(rw::ui::TextEntry& entry) : entry_(entry) {}
+  void type(std::string_view utf8) override { entry_.type(utf8); }
+  void erase() override { entry_.erase(); }
+  void finish() override { entry_.finish(); }
+
+ private:
+  rw::ui::TextEntry& entry_;
+};
+
+}  // namespace
+
+int playWindowed(rw::SdlWindow& window, const ScreenRunOptions& options, std::ostream& out) {
+  ScreenSession session(window, options.dataFolder, options.seed);
+  if (const auto& problem = session.problem()) {
+    out << "ringway: the window cannot draw: " << *problem << '\n';
+    return 2;
+  }
+  session.log().setEcho(rw::Log::echoToStderr);
+  session.launch();
+  rw::Engine& engine = session.engine();
+  rw::SdlPlatform& platform = session.platform();
+  auto* painter = engine.system<rw::ui::InterfacePainter>();
+  TypedText typed(painter->textEntry());
+  bool fullscreen = options.window.fullscreen;
+  FramePacer pacer;
+  while (!platform.quitRequested()) {
+    const rw::PumpResult events = platform.events().pump(engine.input(), &typed);
+    if (events.quit) {
+      break;
+    }
+    if (events.toggleFullscreen) {
+      fullscreen = !fullscreen;
+      window.setFullscreen(fullscreen);
+    }
+    if (events.resized) {
+      followWindowSize(engine, window);
+    }
+    engine.tick(pacer.nextFrame());
+    window.swap();
+    pacer.wait(platform.vSyncCount(), platform.targetFrameRate());
+  }
+  session.log().setEcho({});
+  return 0;
+}
+
+}  // namespace ringway::window

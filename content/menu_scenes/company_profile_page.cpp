@@ -1,0 +1,146 @@
+#include <string>
+
+#include "content/menu_scenes/main_menu_build.hpp"
+#include "content/menu_scenes/menu_layout.hpp"
+#include "content/menu_scenes/menu_style.hpp"
+
+namespace ringway::content::menu {
+namespace {
+
+void profilePage(rw::GameObject& root, CompanyInfo& company) {
+  rw::GameObject& page = screenPanel(root, "ProfilePage", false);
+  company.Profile = page.handle();
+  labelAt(page, "ProfileTitle", "Company Profile", Top, {0.0F, -40.0F});
+
+  // The header, refreshed every frame.
+  rw::GameObject& header = box(page, "ProfileHeader", Top, {0.0F, -130.0F}, {700.0F, 110.0F});
+  company.LogoImagePro =
+      handleOf(imageAt(header, "LogoImagePro", sprites::logo(0), Left, {60.0F, 0.0F}, {90.0F, 90.0F}));
+  company.DriverAvatarPro =
+      handleOf(imageAt(header, "DriverAvatarPro", sprites::avatar(0), Left, {160.0F, 0.0F}, {90.0F, 90.0F}));
+  company.CompanyNamePro = textOf(labelAt(header, "CompanyNamePro", "", Centre, {120.0F, 20.0F}));
+  company.OwnerNamePro = textOf(labelAt(header, "OwnerNamePro", "", Centre, {120.0F, -20.0F}));
+
+  // The profile as it was when opened.
+  rw::GameObject& details = box(page, "ProfileDetails", Left, {340.0F, -60.0F}, {520.0F, 300.0F});
+  company.CompanyLogo =
+      handleOf(imageAt(details, "CompanyLogo", sprites::logo(0), Top, {-120.0F, -80.0F}, {110.0F, 110.0F}));
+  company.DriverAvatar =
+      handleOf(imageAt(details, "DriverAvatar", sprites::avatar(0), Top, {120.0F, -80.0F}, {110.0F, 110.0F}));
+  company.CompanyName = textOf(labelAt(details, "ProfileCompanyName", "", Centre, {0.0F, -40.0F}));
+  company.OwnerName = textOf(labelAt(details, "ProfileOwnerName", "", Centre, {0.0F, -90.0F}));
+
+  rw::GameObject& stats = box(page, "ProfileStats", Right, {-300.0F, -60.0F}, {460.0F, 300.0F});
+  labelAt(stats, "StatsTitle", "Statistics", Top, {0.0F, -30.0F});
+  struct Row {
+    const char* caption;
+    const char* name;
+    const char* proName;
+    rw::Handle<rw::ui::Text> CompanyInfo::*field;
+    rw::Handle<rw::ui::Text> CompanyInfo::*proField;
+  };
+  static constexpr Row Rows[] = {
+      {"Vehicles", "TotalVehicles", "TotalVehiclesInPro", &CompanyInfo::TotalVehicles,
+       &CompanyInfo::TotalVehiclesInPro},
+      {"Levels", "TotalLevels", "TotalLevelsInPro", &CompanyInfo::TotalLevels,
+       &CompanyInfo::TotalLevelsInPro},
+      {"Income", "TotalIncome", "TotalIncomeInPro", &CompanyInfo::TotalIncome,
+       &CompanyInfo::TotalIncomeInPro},
+  };
+  float y = 50.0F;
+  for (const Row& row : Rows) {
+    labelAt(stats, std::string(row.name) + "Label", row.caption, Centre, {-140.0F, y}, {140.0F, 36.0F});
+    company.*row.field = textOf(labelAt(stats, row.name, "0", Centre, {10.0F, y}, {140.0F, 36.0F}));
+    company.*row.proField = textOf(labelAt(stats, row.proName, "", Centre, {160.0F, y}, {140.0F, 36.0F}));
+    y -= 60.0F;
+  }
+
+  bindClick(buttonAt(page, "ProfileEditButton", "Edit", Bottom, {-120.0F, 60.0F}, SmallButton), company,
+            "EditButtonPressed");
+  bindClick(buttonAt(page, "ProfileCloseButton", "Close", Bottom, {120.0F, 60.0F}, SmallButton), company,
+            "closeCompanyScreen");
+}
+
+void picker(rw::GameObject& editScreen, CompanyInfo& company, bool logos) {
+  const std::string kind = logos ? "Logo" : "Avatar";
+  rw::GameObject& panel =
+      box(editScreen, kind + "Selection", Centre, {0.0F, -20.0F}, {760.0F, 420.0F}, false);
+  (logos ? company.LogoSelection : company.AvatarSelection) = panel.handle();
+  labelAt(panel, kind + "SelectionTitle", logos ? "Pick a Logo" : "Pick an Avatar", Top, {0.0F, -30.0F});
+  for (int i = 0; i < sprites::ProfileImageCount; ++i) {
+    const std::string sprite = logos ? sprites::logo(i) : sprites::avatar(i);
+    (logos ? company.Logo_Sprites : company.Avatar_Sprites).push_back(sprite);
+    rw::ui::Button& choice = buttonAt(panel, kind + std::to_string(i), "", Centre,
+                                      {-250.0F + 100.0F * static_cast<float>(i), 40.0F}, {90.0F, 90.0F});
+    choice.gameObject().getComponent<rw::ui::Image>()->sprite = sprite;
+    bindClick(choice, company, logos ? "SelectLogo" : "SelectAvatar", {std::int64_t{i}});
+  }
+  bindClick(buttonAt(panel, "Choose" + kind + "Button", "Choose", Bottom, {0.0F, 50.0F}, SmallButton),
+            company, logos ? "ChooseLogo" : "ChooseAvatar");
+}
+
+rw::ui::InputField& nameField(rw::GameObject& parent, const std::string& name, const std::string& hint,
+                              float y) {
+  rw::ui::InputField& field = inputField(parent, name, hint);
+  place(field.gameObject(), Centre, {120.0F, y}, {360.0F, 56.0F});
+  field.characterLimit = CompanyInfo::NameCharacterLimit;
+  return field;
+}
+
+void editScreen(rw::GameObject& root, CompanyInfo& company) {
+  rw::GameObject& edit = screenPanel(root, "EditScreen", false);
+  company.EditScreen = edit.handle();
+  labelAt(edit, "EditTitle", "Edit Company", Top, {0.0F, -40.0F});
+
+  rw::GameObject& info = area(edit, "MainEditingInfo", Centre, {0.0F, -20.0F}, {900.0F, 480.0F});
+  company.MainEditingInfo = info.handle();
+  labelAt(info, "CompanyNameFieldLabel", "Company", Centre, {-200.0F, 150.0F}, {200.0F, 40.0F});
+  rw::ui::InputField& companyField = nameField(info, "CompanyNameField", "Company name", 150.0F);
+  company.companyName = handleOf(companyField);
+  labelAt(info, "DriverNameFieldLabel", "Driver", Centre, {-200.0F, 80.0F}, {200.0F, 40.0F});
+  rw::ui::InputField& driverField = nameField(info, "DriverNameField", "Driver name", 80.0F);
+  company.DriverName = handleOf(driverField);
+  const auto self = handleOf(company);
+  companyField.onEndEdit.add([self](const std::string& /*text*/) {
+    if (CompanyInfo* c = self.get()) {
+      c->OnEndEditString_CompanyName();
+    }
+  });
+  driverField.onEndEdit.add([self](const std::string& /*text*/) {
+    if (CompanyInfo* c = self.get()) {
+      c->OnEndEditString_DriverName();
+    }
+  });
+
+  company.Logo =
+      handleOf(imageAt(info, "LogoPreview", sprites::logo(0), Centre, {-150.0F, -60.0F}, {110.0F, 110.0F}));
+  bindClick(buttonAt(info, "ChangeLogoButton", "Change Logo", Centre, {-150.0F, -150.0F}), company,
+            "LogoSelectionButtonPressed");
+  company.Avatar = handleOf(
+      imageAt(info, "AvatarPreview", sprites::avatar(0), Centre, {150.0F, -60.0F}, {110.0F, 110.0F}));
+  bindClick(buttonAt(info, "ChangeAvatarButton", "Change Avatar", Centre, {150.0F, -150.0F}), company,
+            "AvatarSelectionButtonPressed");
+  bindClick(buttonAt(info, "EditDoneButton", "Done", Bottom, {0.0F, 10.0F}, SmallButton), company, "Close");
+
+  picker(edit, company, true);
+  picker(edit, company, false);
+
+  rw::GameObject& missing = box(edit, "NameMissingDialog", Centre, {0.0F, 0.0F}, {520.0F, 240.0F}, false);
+  labelAt(missing, "NameMissingText", "Please enter a company name and a driver name.", Centre, {0.0F, 30.0F},
+          {480.0F, 60.0F});
+  showOnClick(buttonAt(missing, "NameMissingOk", "OK", Bottom, {0.0F, 45.0F}, SmallButton),
+              {missing.handle()}, false);
+  company.Dialog = missing.handle();
+}
+
+}  // namespace
+
+void buildCompanyProfile(rw::Scene& /*scene*/, MainMenuBuild& build) {
+  rw::GameObject& root = *build.companyProfile;
+  CompanyInfo& company = *build.company;
+  build.menu->CompanyProfile = build.companyProfile;
+  profilePage(root, company);
+  editScreen(root, company);
+}
+
+}  // namespace ringway::content::menu

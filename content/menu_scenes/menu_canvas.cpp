@@ -1,0 +1,45 @@
+#include "content/menu_scenes/main_menu_build.hpp"
+#include "content/menu_scenes/menu_layout.hpp"
+#include "content/menu_scenes/menu_style.hpp"
+#include "content/widgets.hpp"
+#include "game/menus/black_out.hpp"
+#include "game/menus/overlay_fade.hpp"
+
+namespace ringway::content::menu {
+
+void buildMenuCanvas(rw::Scene& scene, MainMenuBuild& build) {
+  rw::GameObject& ui = canvas(scene);
+  build.canvas = ui.handle();
+  // Later panels draw over earlier ones: the profile opens over the main panel, the dialogs over
+  // everything.
+  build.mainPanel = area(ui, "MainMenuPanel", Centre, {0.0F, 0.0F}, {1280.0F, 720.0F}).handle();
+  build.levelPanel = screenPanel(ui, "LevelPanel", false).handle();
+  build.garagePanel = area(ui, "GaragePanel", Centre, {0.0F, 0.0F}, {1280.0F, 720.0F}, false).handle();
+  rw::GameObject& selection =
+      area(ui, "VehicleSelectionPanel", Centre, {0.0F, 0.0F}, {1280.0F, 720.0F}, false);
+  build.selectionPanel = selection.handle();
+  build.selection = handleOf(selection.addComponent<VehicleSelectionController>());
+  build.selection->sound = build.sounds;
+  build.infoPanel = box(ui, "InfoPanel", Centre, {0.0F, 0.0F}, {640.0F, 360.0F}, false).handle();
+  build.settingsDialog = box(ui, "SettingsDialog", Centre, {0.0F, 0.0F}, {900.0F, 600.0F}, false).handle();
+  build.companyProfile = area(ui, "CompanyProfile", Centre, {0.0F, 0.0F}, {1280.0F, 720.0F}, false).handle();
+  build.rateUs = box(ui, "RateUsDialogue", Centre, {0.0F, 0.0F}, {560.0F, 300.0F}, false).handle();
+  build.welcome = box(ui, "WelcomeDialogue", Centre, {0.0F, 0.0F}, {640.0F, 320.0F}, false).handle();
+
+  // The black-out overlay of every panel change: over everything, letting touches through, and
+  // hiding itself once it has faded.
+  rw::GameObject& overlayCanvas = canvas(scene, "BlackOutCanvas");
+  overlayCanvas.getComponent<rw::ui::Canvas>()->sortingOrder = 100;
+  rw::GameObject& overlay = scene.create("BlackOut", &overlayCanvas);
+  fill(overlay);
+  overlay.addComponent<rw::ui::Image>().sprite = sprites::BlackOut;
+  group(overlay, 1.0F).blocksRaycasts = false;
+  overlay.addComponent<BlackOut>();
+  overlay.addComponent<OverlayFade>();
+  overlay.setActive(false);
+  build.blackOut = overlay.handle();
+  build.menu->BlackOut = build.blackOut;
+  build.garage->BlackOut = build.blackOut;
+}
+
+}  // namespace ringway::content::menu

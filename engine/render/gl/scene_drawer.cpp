@@ -1,0 +1,383 @@
+#include "engine/render/gl/scene_drawer.hpp"
+
+#include <algorithm>
+#include <array>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/gl/shader_sources.hpp"
+
+namespace rw::render::gl {
+namespace {
+
+constexpr std::string_view GlossProperty = "_GlossMapScale";
+constexpr std::string_view GlossinessProperty = "_Glossiness";
+constexpr std::string_view CubeProperty = "_Cube";
+constexpr std::string_view ReflectionTexProperty = "_ReflectionTex";
+constexpr std::string_view ProjMatrixProperty = "_ProjMatrix";
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+bool isUnlit(const Material& material) {
+  const std::string_view shader = material.shader();
+  return startsWith(shader, "Unlit") || startsWith(shader, "Sprites") || startsWith(shader, "UI") ||
+         startsWith(shader, "Particles");
+}
+
+bool isTransparent(const Material& material) {
+  const std::string_view shader = material.shader();
+  for (const std::string_view word : {"Transparent", "Fade", "Sprites", "Particles", "Additive"}) {
+    if (shader.find(word) != std::string_view::npos) {
+      return true;
+    }
+  }
+  // The standard shader's rendering mode: 2 fade, 3 transparent.
+  return material.hasFloat("_Mode") && material.getFloat("_Mode") >= 2.0F;
+}
+
+float glossOf(const Material& material) {
+  if (material.hasFloat(GlossProperty)) {
+    return material.getFloat(GlossProperty);
+  }
+  return material.hasFloat(GlossinessProperty) ? material.getFloat(GlossinessProperty) : 0.3F;
+}
+
+/// The six planes of a view-projection matrix, each (normal, distance) with the inside positive.
+std::array<glm::vec4, 6> frustumPlanes(const glm::mat4& m) {
+  const glm::mat4 t = glm::transpose(m);
+  std::array<glm::vec4, 6> planes{t[3] + t[0], t[3] - t[0], t[3] + t[1],
+                                  t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+  for (glm::vec4& p : planes) {
+    p /= std::max(glm::length(glm::vec3(p)), 1e-12F);
+  }
+  return planes;
+}
+
+bool sphereVisible(const std::array<glm::vec4, 6>& planes, const glm::vec3& centre, float radius) {
+  return std::all_of(planes.begin(), planes.end(),
+                     [&](const glm::vec4& p) { return glm::dot(glm::vec3(p), centre) + p.w >= -radius; });
+}
+
+}  // namespace
+
+SceneDrawer::SceneDrawer(const GlApi& api) : api_(&api), meshes_(api), lit_(api), unlit_(api), sky_(api) {}
+
+void SceneDrawer::locate(Surface& surface) {
+  ShaderProgram& p = surface.program;
+  SurfaceUniforms& u = surface.u;
+  u.model = p.uniform("uModel");
+  u.normalMatrix = p.uniform("uNormalMatrix");
+  u.viewProjection = p.uniform("uViewProjection");
+  u.mainST = p.uniform("uMainST");
+  u.projMatrix = p.uniform("uProjMatrix");
+  u.lossyScale = p.uniform("uLossyScale");
+  u.color = p.uniform("uColor");
+  u.mainTex = p.uniform("uMainTex");
+  u.hasMainTex = p.uniform("uHasMainTex");
+  u.gloss = p.uniform("uGloss");
+  u.metallic = p.uniform("uMetallic");
+  u.cameraPosition = p.uniform("uCameraPosition");
+  u.ambient = p.uniform("uAmbient");
+  u.directionalCount = p.uniform("uDirectionalCount");
+  u.directionalDirection = p.uniform("uDirectionalDirection");
+  u.directionalColor = p.uniform("uDirectionalColor");
+  u.pointCount = p.uniform("uPointCount");
+  u.pointPosition = p.uniform("uPointPosition");
+  u.pointColor = p.uniform("uPointColor");
+  u.spotDirection = p.uniform("uSpotDirection");
+  u.cube = p.uniform("uCube");
+  u.hasCube = p.uniform("uHasCube");
+  u.reflectionTex = p.uniform("uReflectionTex");
+  u.hasReflection = p.uniform("uHasReflection");
+  u.reflectionStrength = p.uniform("uReflectionStrength");
+  u.fogColor = p.uniform("uFogColor");
+  u.fogDensity = p.uniform("uFogDensity");
+}
+
+std::string SceneDrawer::initialise() {
+  const std::vector<std::pair<GLuint, const char*>> attributes{{shaders::PositionAttribute, "aPosition"},
+                                                               {shaders::NormalAttribute, "aNormal"},
+                                                               {shaders::UvAttribute, "aUv"}};
+  if (std::string error = lit_.program.build(shaders::LitVertex, shaders::LitFragment, attributes);
+      !error.empty()) {
+    return "lit surfaces: " + error;
+  }
+  if (std::string error = unlit_.program.build(shaders::LitVertex, shaders::UnlitFragment, attributes);
+      !error.empty()) {
+    return "unlit surfaces: " + error;
+  }
+  if (std::string error = sky_.build(shaders::SkyVertex, shaders::SkyFragment, {}); !error.empty()) {
+    return "sky: " + error;
+  }
+  locate(lit_);
+  locate(unlit_);
+  // Texture units: 0 main texture, 1 cube map, 2 planar reflection.
+  for (Surface* s : {&lit_, &unlit_}) {
+    s->program.use();
+    api_->Uniform1i(s->u.mainTex, 0);
+    api_->Uniform1i(s->u.cube, 1);
+    api_->Uniform1i(s->u.reflectionTex, 2);
+  }
+  sky_.use();
+  api_->Uniform1i(sky_.uniform("uPanorama"), 0);
+  api_->GenVertexArrays(1, &emptyVao_);
+  return {};
+}
+
+void SceneDrawer::drawSky(const ViewParams& view, TextureResolver& textures) {
+  const Material& sky = *view.sky;
+  sky_.use();
+  glm::mat4 rotationOnly = view.view;
+  rotationOnly[3] = glm::vec4(0.0F, 0.0F, 0.0F, 1.0F);
+  const glm::mat4 inverse = glm::inverse(view.projection * rotationOnly);
+  api_->UniformMatrix4fv(sky_.uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
+  const glm::vec4 skyColor =
+      sky.hasFloat("_Exposure") ? sky.color() * sky.getFloat("_Exposure") : sky.color();
+  api_->Uniform4fv(sky_.uniform("uSkyColor"), 1, glm::value_ptr(skyColor));
+  const glm::vec4 ground = glm::vec4(glm::vec3(sky.color()) * 0.35F + glm::vec3(0.18F, 0.16F, 0.14F), 1.0F);
+  api_->Uniform4fv(sky_.uniform("uGroundColor"), 1, glm::value_ptr(ground));
+  api_->Uniform1f(sky_.uniform("uRotation"), sky.getFloat("_Rotation"));
+  api_->Uniform3fv(sky_.uniform("uSunDirection"), 1, glm::value_ptr(sunDirection_));
+  BoundTexture panorama = textures.resolve(sky.mainTexture());
+  if (panorama.id == 0 && sky.hasTexture("_Tex")) {
+    panorama = textures.resolve(sky.texture("_Tex"));
+  }
+  const bool hasPanorama = panorama.id != 0 && panorama.target == GL_TEXTURE_2D;
+  api_->Uniform1i(sky_.uniform("uHasPanorama"), hasPanorama ? 1 : 0);
+  if (hasPanorama) {
+    api_->ActiveTexture(GL_TEXTURE0);
+    api_->BindTexture(GL_TEXTURE_2D, panorama.id);
+  }
+  // The full-screen triangle winds whichever way the view's faces do not: draw it unculled.
+  api_->Disable(GL_DEPTH_TEST);
+  api_->Disable(GL_CULL_FACE);
+  api_->DepthMask(GL_FALSE);
+  api_->BindVertexArray(emptyVao_);
+  api_->DrawArrays(GL_TRIANGLES, 0, 3);
+  ++drawCalls_;
+  api_->DepthMask(GL_TRUE);
+  api_->Enable(GL_DEPTH_TEST);
+  api_->Enable(GL_CULL_FACE);
+}
+
+void SceneDrawer::setViewUniforms(Surface& surface, const ViewParams& view, const SceneSnapshot& scene) {
+  const SurfaceUniforms& u = surface.u;
+  surface.program.use();
+  api_->UniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection_));
+  api_->Uniform3fv(u.cameraPosition, 1, glm::value_ptr(view.position));
+  api_->Uniform3fv(u.ambient, 1, glm::value_ptr(ambient_));
+  api_->Uniform3fv(u.fogColor, 1, glm::value_ptr(fogColor_));
+  api_->Uniform1f(u.fogDensity, fogDensity_);
+
+  std::array<glm::vec3, shaders::MaxDirectionalLights> directions{};
+  std::array<glm::vec3, shaders::MaxDirectionalLights> colors{};
+  int directional = 0;
+  struct Local {
+    const LightItem* light;
+    float weight;
+  };
+  std::vector<Local> locals;
+  for (const LightItem& light : scene.lights) {
+    if (light.type == LightType::Directional) {
+      if (directional < shaders::MaxDirectionalLights) {
+        directions[static_cast<std::size_t>(directional)] = light.direction;
+        colors[static_cast<std::size_t>(directional)] = light.radiance;
+        ++directional;
+      }
+    } else {
+      // The lights that matter most here: bright and near the camera.
+      const float distance = glm::length(light.position - view.position);
+      locals.push_back({&light, glm::length(light.radiance) / (1.0F + distance / light.range)});
+    }
+  }
+  std::sort(locals.begin(), locals.end(), [](const Local& a, const Local& b) { return a.weight > b.weight; });
+  const int pointCount =
+      std::min({static_cast<int>(locals.size()), std::max(view.pixelLightCount, 0), shaders::MaxPointLights});
+  std::array<glm::vec4, shaders::MaxPointLights> positions{};
+  std::array<glm::vec3, shaders::MaxPointLights> pointColors{};
+  std::array<glm::vec4, shaders::MaxPointLights> spots{};
+  for (int i = 0; i < pointCount; ++i) {
+    const LightItem& light = *locals[static_cast<std::size_t>(i)].light;
+    const auto index = static_cast<std::size_t>(i);
+    positions[index] = glm::vec4(light.position, light.range);
+    pointColors[index] = light.radiance;
+    spots[index] = light.type == LightType::Spot ? glm::vec4(light.direction, light.spotCos)
+                                                 : glm::vec4(0.0F, 0.0F, 0.0F, -2.0F);
+  }
+  api_->Uniform1i(u.directionalCount, directional);
+  api_->Uniform3fv(u.directionalDirection, shaders::MaxDirectionalLights, glm::value_ptr(directions[0]));
+  api_->Uniform3fv(u.directionalColor, shaders::MaxDirectionalLights, glm::value_ptr(colors[0]));
+  api_->Uniform1i(u.pointCount, pointCount);
+  api_->Uniform4fv(u.pointPosition, shaders::MaxPointLights, glm::value_ptr(positions[0]));
+  api_->Uniform3fv(u.pointColor, shaders::MaxPointLights, glm::value_ptr(pointColors[0]));
+  api_->Uniform4fv(u.spotDirection, shaders::MaxPointLights, glm::value_ptr(spots[0]));
+}
+
+void SceneDrawer::drawPending(const Pending& pending, const ViewParams& /*view*/, const SceneSnapshot& scene,
+                              TextureResolver& textures) {
+  const Material& material = *pending.material;
+  Surface& surface = isUnlit(material) ? unlit_ : lit_;
+  if (current_ != &surface) {
+    current_ = &surface;
+    surface.program.use();
+  }
+  const SurfaceUniforms& u = surface.u;
+  const DrawItem& item = *pending.item;
+  api_->UniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.world));
+  api_->UniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(item.normalMatrix));
+  api_->Uniform3fv(u.lossyScale, 1, glm::value_ptr(item.lossyScale));
+  api_->Uniform4fv(u.color, 1, glm::value_ptr(material.color()));
+  const glm::vec2 scale = material.mainTextureScale();
+  const glm::vec2 offset = material.mainTextureOffset();
+  api_->Uniform4f(u.mainST, scale.x, scale.y, offset.x, offset.y);
+  const BoundTexture main = textures.resolve(material.mainTexture());
+  const bool hasMain = main.id != 0 && main.target == GL_TEXTURE_2D;
+  api_->Uniform1i(u.hasMainTex, hasMain ? 1 : 0);
+  if (hasMain) {
+    api_->ActiveTexture(GL_TEXTURE0);
+    api_->BindTexture(GL_TEXTURE_2D, main.id);
+  }
+  if (&surface == &lit_) {
+    api_->Uniform1f(u.gloss, glossOf(material));
+    api_->Uniform1f(u.metallic, material.getFloat("_Metallic"));
+    BoundTexture cube = textures.resolve(material.texture(CubeProperty));
+    if (cube.id == 0 && !scene.probes.empty()) {
+      // The nearest probe's cube map lights glossy surfaces that bring none.
+      const glm::vec3 centre(item.world[3]);
+      const ProbeItem* nearest = &scene.probes.front();
+      for (const ProbeItem& probe : scene.probes) {
+        if (glm::length(probe.position - centre) < glm::length(nearest->position - centre)) {
+          nearest = &probe;
+        }
+      }
+      cube = textures.resolve(nearest->texture);
+    }
+    const bool hasCube = cube.id != 0 && cube.target == GL_TEXTURE_CUBE_MAP;
+    api_->Uniform1i(u.hasCube, hasCube ? 1 : 0);
+    if (hasCube) {
+      api_->ActiveTexture(GL_TEXTURE1);
+      api_->BindTexture(GL_TEXTURE_CUBE_MAP, cube.id);
+    }
+    const BoundTexture reflection = textures.resolve(material.texture(ReflectionTexProperty));
+    const bool hasReflection =
+        reflection.id != 0 && reflection.target == GL_TEXTURE_2D && material.hasMatrix(ProjMatrixProperty);
+    api_->Uniform1i(u.hasReflection, hasReflection ? 1 : 0);
+    if (hasReflection) {
+      const glm::mat4 projMatrix = material.getMatrix(ProjMatrixProperty);
+      api_->UniformMatrix4fv(u.projMatrix, 1, GL_FALSE, glm::value_ptr(projMatrix));
+      api_->Uniform1f(u.reflectionStrength, material.hasFloat("_ReflectionStrength")
+                                                ? material.getFloat("_ReflectionStrength")
+                                                : 0.25F + 0.5F * glossOf(material));
+      api_->ActiveTexture(GL_TEXTURE2);
+      api_->BindTexture(GL_TEXTURE_2D, reflection.id);
+    }
+  }
+  pending.mesh->bind();
+  pending.mesh->drawSubMesh(pending.subMesh);
+  ++drawCalls_;
+}
+
+void SceneDrawer::draw(const ViewParams& view, const SceneSnapshot& scene, TextureResolver& textures,
+                       const FallbackMaterial& fallback) {
+  drawCalls_ = 0;
+  current_ = nullptr;
+  viewProjection_ = view.projection * view.view;
+  if (view.sky != nullptr) {
+    const glm::vec3 sky(view.sky->color());
+    ambient_ = sky * 0.3F + glm::vec3(0.22F);
+    fogColor_ = glm::mix(sky, glm::vec3(1.0F), 0.55F);
+    fogDensity_ = view.sky->getFloat("_FogDensity");
+  } else {
+    ambient_ = glm::vec3(0.35F, 0.36F, 0.4F);
+    fogDensity_ = 0.0F;
+  }
+
+  api_->Enable(GL_DEPTH_TEST);
+  api_->DepthFunc(GL_LEQUAL);
+  api_->DepthMask(GL_TRUE);
+  api_->Disable(GL_BLEND);
+  api_->Disable(GL_SCISSOR_TEST);
+  api_->Enable(GL_CULL_FACE);
+  api_->CullFace(GL_BACK);
+  api_->FrontFace(view.counterClockwiseFront ? GL_CCW : GL_CW);
+  switch (view.clearMode) {
+    case ClearMode::Sky:
+    case ClearMode::SolidColor:
+      api_->ClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, 1.0F);
+      api_->Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    case ClearMode::DepthOnly:
+      api_->Clear(GL_DEPTH_BUFFER_BIT);
+      break;
+  }
+  sunDirection_ = glm::vec3(0.0F, -1.0F, 0.0F);
+  for (const LightItem& light : scene.lights) {
+    if (light.type == LightType::Directional) {
+      sunDirection_ = light.direction;
+      break;
+    }
+  }
+  if (view.clearMode == ClearMode::Sky && view.sky != nullptr) {
+    drawSky(view, textures);
+  }
+
+  const std::array<glm::vec4, 6> planes = frustumPlanes(viewProjection_);
+  opaque_.clear();
+  transparent_.clear();
+  for (const DrawItem& item : scene.items) {
+    if ((view.cullingMask & (1U << static_cast<unsigned>(item.layer & 31))) == 0U) {
+      continue;
+    }
+    const MeshRenderer* renderer = item.renderer.get();
+    if (renderer == nullptr || !renderer->isActiveAndEnabled()) {
+      continue;
+    }
+    const GpuMesh& mesh = meshes_.get(renderer->mesh, renderer->meshName);
+    const glm::vec3 centre(item.world[3]);
+    const float radius = mesh.radius() * std::max({item.lossyScale.x, item.lossyScale.y, item.lossyScale.z});
+    if (!sphereVisible(planes, centre, radius)) {
+      continue;
+    }
+    const float distance = glm::length(centre - view.position);
+    const auto& slots = renderer->sharedMaterials();
+    for (std::size_t sub = 0; sub < mesh.subMeshCount(); ++sub) {
+      // Parts beyond the renderer's slots take their default look (a body's glass stays glass
+      // under a single paint material), or slot 0 when there is none.
+      MaterialRef material = sub < slots.size() ? slots[sub] : nullptr;
+      if (material == nullptr && fallback) {
+        material = fallback(*renderer, sub);
+      }
+      if (material == nullptr && !slots.empty()) {
+        material = slots[0];
+      }
+      if (material == nullptr) {
+        continue;
+      }
+      Pending pending{&item, &mesh, sub, material, distance};
+      (isTransparent(*material) ? transparent_ : opaque_).push_back(std::move(pending));
+    }
+  }
+  for (Surface* surface : {&lit_, &unlit_}) {
+    setViewUniforms(*surface, view, scene);
+  }
+  current_ = nullptr;
+  for (const Pending& pending : opaque_) {
+    drawPending(pending, view, scene, textures);
+  }
+  if (!transparent_.empty()) {
+    std::sort(transparent_.begin(), transparent_.end(),
+              [](const Pending& a, const Pending& b) { return a.distance > b.distance; });
+    api_->Enable(GL_BLEND);
+    api_->BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    api_->DepthMask(GL_FALSE);
+    for (const Pending& pending : transparent_) {
+      drawPending(pending, view, scene, textures);
+    }
+    api_->DepthMask(GL_TRUE);
+    api_->Disable(GL_BLEND);
+  }
+  api_->BindVertexArray(0);
+}
+
+}  // namespace rw::render::gl

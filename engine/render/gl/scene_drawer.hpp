@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/render/camera.hpp"
+#include "engine/render/gl/gl_api.hpp"
+#include "engine/render/gl/gpu_mesh.hpp"
+#include "engine/render/gl/scene_snapshot.hpp"
+#include "engine/render/gl/shader_program.hpp"
+#include "engine/render/material.hpp"
+
+namespace rw::render::gl {
+
+/// A texture as the drawer binds it.
+struct BoundTexture {
+  GLuint id = 0;
+  GLenum target = GL_TEXTURE_2D;
+};
+
+/// Turns a material's texture name into a texture (a render texture of that name, or a file).
+class TextureResolver {
+ public:
+  virtual ~TextureResolver() = default;
+  /// Nothing (id 0) for an empty name or one that cannot be found.
+  virtual BoundTexture resolve(const std::string& name) = 0;
+};
+
+/// The material a renderer draws slot `slot` with when it has none there.
+using FallbackMaterial = std::function<MaterialRef(const MeshRenderer& renderer, std::size_t slot)>;
+
+/// One drawing of the scene from one point of view, into the framebuffer bound now.
+struct ViewParams {
+  glm::mat4 view{1.0F};
+  glm::mat4 projection{1.0F};
+  glm::vec3 position{0.0F};
+  ClearMode clearMode = ClearMode::Sky;
+  glm::vec4 clearColor{0.0F, 0.0F, 0.0F, 1.0F};
+  /// The sky drawn for `ClearMode::Sky`; none: the clear colour.
+  MaterialRef sky;
+  std::uint32_t cullingMask = 0xFFFFFFFFU;
+  /// Front faces wind counter-clockwise on screen (a view that is not mirrored the way the
+  /// game's cameras are).
+  bool counterClockwiseFront = false;
+  int pixelLightCount = 4;
+};
+
+/// Draws the snapshot's items for one view: the clear or the sky, then opaque surfaces, then
+/// transparent ones back to front.
+class SceneDrawer {
+ public:
+  explicit SceneDrawer(const GlApi& api);
+
+  /// Compiles the programs; the error text when one fails.
+  std::string initialise();
+  void draw(const ViewParams& view, const SceneSnapshot& scene, TextureResolver& textures,
+            const FallbackMaterial& fallback);
+
+  [[nodiscard]] MeshCache& meshes() { return meshes_; }
+  /// Draw calls made by the last `draw` (for the benchmarks).
+  [[nodiscard]] int lastDrawCalls() const { return drawCalls_; }
+
+ private:
+  struct SurfaceUniforms {
+    GLint model = -1, normalMatrix = -1, viewProjection = -1, mainST = -1, projMatrix = -1, lossyScale = -1;
+    GLint color = -1, mainTex = -1, hasMainTex = -1, gloss = -1, metallic = -1, cameraPosition = -1;
+    GLint ambient = -1, directionalCount = -1, directionalDirection = -1, directionalColor = -1;
+    GLint pointCount = -1, pointPosition = -1, pointColor = -1, spotDirection = -1;
+    GLint cube = -1, hasCube = -1, reflectionTex = -1, hasReflection = -1, reflectionStrength = -1;
+    GLint fogColor = -1, fogDensity = -1;
+  };
+  struct Surface {
+    explicit Surface(const GlApi& api) : program(api) {}
+    ShaderProgram program;
+    SurfaceUniforms u;
+  };
+  struct Pending {
+    const DrawItem* item;
+    const GpuMesh* mesh;
+    std::size_t subMesh;
+    MaterialRef material;
+    float distance;
+  };
+
+  void drawSky(const ViewParams& view, TextureResolver& textures);
+  void setViewUniforms(Surface& surface, const ViewParams& view, const SceneSnapshot& scene);
+  void drawPending(const Pending& pending, const ViewParams& view, const SceneSnapshot& scene,
+                   TextureResolver& textures);
+  static void locate(Surface& surface);
+
+  const GlApi* api_;
+  MeshCache meshes_;
+  Surface lit_;
+  Surface unlit_;
+  ShaderProgram sky_;
+  GLuint emptyVao_ = 0;
+  std::vector<Pending> opaque_;
+  std::vector<Pending> transparent_;
+  glm::mat4 viewProjection_{1.0F};
+  glm::vec3 ambient_{0.35F};
+  glm::vec3 fogColor_{0.7F};
+  float fogDensity_ = 0.0F;
+  glm::vec3 sunDirection_{0.0F, -1.0F, 0.0F};
+  Surface* current_ = nullptr;
+  int drawCalls_ = 0;
+};
+
+}  // namespace rw::render::gl

@@ -1,0 +1,199 @@
+#include "engine/render/gl/shader_sources.hpp"
+
+namespace rw::render::gl::shaders {
+
+const std::string_view LitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform vec4 uMainST;
+uniform mat4 uProjMatrix;
+uniform vec3 uLossyScale;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vReflection;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = normalize(uNormalMatrix * aNormal);
+  vUv = aUv * uMainST.xy + uMainST.zw;
+  vReflection = uProjMatrix * vec4(aPosition * uLossyScale, 1.0);
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const std::string_view LitFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vReflection;
+uniform vec4 uColor;
+uniform sampler2D uMainTex;
+uniform int uHasMainTex;
+uniform float uGloss;
+uniform float uMetallic;
+uniform vec3 uCameraPosition;
+uniform vec3 uAmbient;
+uniform int uDirectionalCount;
+uniform vec3 uDirectionalDirection[2];
+uniform vec3 uDirectionalColor[2];
+uniform int uPointCount;
+uniform vec4 uPointPosition[4];
+uniform vec3 uPointColor[4];
+uniform vec4 uSpotDirection[4];
+uniform samplerCube uCube;
+uniform int uHasCube;
+uniform sampler2D uReflectionTex;
+uniform int uHasReflection;
+uniform float uReflectionStrength;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+out vec4 fragColor;
+
+vec3 shade(vec3 albedo, vec3 n, vec3 v, vec3 l, vec3 radiance, float shininess, float specular) {
+  float diffuse = max(dot(n, l), 0.0);
+  vec3 h = normalize(l + v);
+  float highlight = diffuse > 0.0 ? pow(max(dot(n, h), 0.0), shininess) * specular : 0.0;
+  return radiance * (albedo * diffuse + vec3(highlight));
+}
+
+void main() {
+  vec4 base = uColor;
+  if (uHasMainTex != 0) {
+    base *= texture(uMainTex, vUv);
+  }
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) {
+    n = -n;
+  }
+  vec3 v = normalize(uCameraPosition - vWorld);
+  float gloss = clamp(uGloss, 0.0, 1.0);
+  float shininess = mix(6.0, 160.0, gloss);
+  float specular = mix(0.04, 0.9, gloss);
+  vec3 albedo = base.rgb * (1.0 - 0.6 * uMetallic);
+  vec3 color = uAmbient * base.rgb;
+  for (int i = 0; i < uDirectionalCount; ++i) {
+    color += shade(albedo, n, v, -uDirectionalDirection[i], uDirectionalColor[i], shininess, specular);
+  }
+  for (int i = 0; i < uPointCount; ++i) {
+    vec3 toLight = uPointPosition[i].xyz - vWorld;
+    float distance = length(toLight);
+    vec3 l = toLight / max(distance, 1e-4);
+    float range = uPointPosition[i].w;
+    float falloff = clamp(1.0 - distance / range, 0.0, 1.0);
+    falloff *= falloff;
+    if (uSpotDirection[i].w > -1.5) {
+      float cone = dot(-l, uSpotDirection[i].xyz);
+      falloff *= smoothstep(uSpotDirection[i].w, mix(uSpotDirection[i].w, 1.0, 0.2), cone);
+    }
+    color += shade(albedo, n, v, l, uPointColor[i] * falloff, shininess, specular);
+  }
+  if (uHasCube != 0) {
+    vec3 r = reflect(-v, n);
+    float fresnel = mix(0.15, 1.0, pow(1.0 - max(dot(n, v), 0.0), 4.0));
+    color = mix(color, texture(uCube, r).rgb * mix(vec3(1.0), base.rgb, uMetallic), gloss * fresnel * 0.8);
+  }
+  if (uHasReflection != 0 && vReflection.w > 0.0) {
+    vec2 uv = vReflection.xy / vReflection.w;
+    color = mix(color, texture(uReflectionTex, uv).rgb, clamp(uReflectionStrength, 0.0, 1.0));
+  }
+  if (uFogDensity > 0.0) {
+    float d = length(uCameraPosition - vWorld);
+    float fog = 1.0 - exp(-d * uFogDensity);
+    color = mix(color, uFogColor, clamp(fog, 0.0, 1.0));
+  }
+  fragColor = vec4(color, base.a);
+}
+)";
+
+const std::string_view UnlitFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vReflection;
+uniform vec4 uColor;
+uniform sampler2D uMainTex;
+uniform int uHasMainTex;
+out vec4 fragColor;
+void main() {
+  vec4 base = uColor;
+  if (uHasMainTex != 0) {
+    base *= texture(uMainTex, vUv);
+  }
+  fragColor = base;
+}
+)";
+
+const std::string_view SkyVertex = R"(#version 330 core
+out vec2 vClip;
+void main() {
+  vec2 corner = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+  vClip = corner * 2.0 - 1.0;
+  gl_Position = vec4(vClip, 1.0, 1.0);
+}
+)";
+
+const std::string_view SkyFragment = R"(#version 330 core
+in vec2 vClip;
+uniform mat4 uInverseViewProjection;
+uniform vec4 uSkyColor;
+uniform vec4 uGroundColor;
+uniform float uRotation;
+uniform vec3 uSunDirection;
+uniform sampler2D uPanorama;
+uniform int uHasPanorama;
+out vec4 fragColor;
+const float PI = 3.14159265;
+void main() {
+  vec4 far = uInverseViewProjection * vec4(vClip, 1.0, 1.0);
+  vec4 near = uInverseViewProjection * vec4(vClip, -1.0, 1.0);
+  vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+  float angle = radians(uRotation);
+  vec3 turned = vec3(cos(angle) * dir.x - sin(angle) * dir.z, dir.y, sin(angle) * dir.x + cos(angle) * dir.z);
+  vec3 color;
+  if (uHasPanorama != 0) {
+    vec2 uv = vec2(atan(turned.x, turned.z) / (2.0 * PI) + 0.5, asin(clamp(turned.y, -1.0, 1.0)) / PI + 0.5);
+    color = texture(uPanorama, uv).rgb * uSkyColor.rgb;
+  } else {
+    float up = turned.y;
+    vec3 horizon = mix(uSkyColor.rgb, vec3(1.0), 0.55);
+    color = up >= 0.0 ? mix(horizon, uSkyColor.rgb, pow(up, 0.5)) : mix(horizon, uGroundColor.rgb, min(-up * 6.0, 1.0));
+    // Soft cloud bands that turn with the sky.
+    float bands = sin(atan(turned.x, turned.z) * 7.0) * sin(up * 23.0);
+    color = mix(color, vec3(1.0), smoothstep(0.55, 1.0, bands) * smoothstep(0.02, 0.25, up) * 0.35);
+    float sun = max(dot(dir, -uSunDirection), 0.0);
+    color += vec3(1.0, 0.9, 0.7) * (pow(sun, 600.0) * 2.0 + pow(sun, 12.0) * 0.15);
+  }
+  fragColor = vec4(color, 1.0);
+}
+)";
+
+const std::string_view OverlayVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+const std::string_view OverlayFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+  fragColor = vColor * texture(uTexture, vUv);
+}
+)";
+
+}  // namespace rw::render::gl::shaders

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+namespace rw::render::gl::shaders {
+
+/// Attribute locations shared by every mesh program.
+inline constexpr unsigned PositionAttribute = 0;
+inline constexpr unsigned NormalAttribute = 1;
+inline constexpr unsigned UvAttribute = 2;
+
+/// Most point and spot lights one draw takes.
+inline constexpr int MaxPointLights = 4;
+/// Most directional lights one draw takes.
+inline constexpr int MaxDirectionalLights = 2;
+
+/// Lit surfaces: diffuse and a gloss-driven highlight, an optional cube map reflection and an
+/// optional planar reflection texture, distance fog.
+extern const std::string_view LitVertex;
+extern const std::string_view LitFragment;
+/// Colour times main texture, no lighting.
+extern const std::string_view UnlitFragment;
+/// The sky behind everything, from a full-screen triangle.
+extern const std::string_view SkyVertex;
+extern const std::string_view SkyFragment;
+/// The interface's triangles.
+extern const std::string_view OverlayVertex;
+extern const std::string_view OverlayFragment;
+
+}  // namespace rw::render::gl::shaders

@@ -1,0 +1,228 @@
+#include "game/garage/vehicles_controller.hpp"
+
+#include <string>
+
+#include "engine/core/engine.hpp"
+#include "engine/prefs/preference_store.hpp"
+#include "game/garage/vehicle_ownership.hpp"
+#include "game/menus/menu_objects.hpp"
+#include "game/menus/vehicle_lock_controller.hpp"
+#include "game/menus/vehicle_specifications.hpp"
+#include "game/shell/pref_keys.hpp"
+
+namespace ringway {
+
+void VehiclesController::describe(rw::TypeBuilder<VehiclesController>& type) {
+  type.op("ShowVehicles", &VehiclesController::ShowVehicles)
+      .op("NextVehicle", &VehiclesController::NextVehicle)
+      .op("PreviousVehicle", &VehiclesController::PreviousVehicle)
+      .op("SelectOrBuy", &VehiclesController::SelectOrBuy)
+      .op("PurchaseVehicle", &VehiclesController::PurchaseVehicle)
+      .op("Ok_NotEnoughCoins", &VehiclesController::Ok_NotEnoughCoins)
+      .op("BackToVehicleSelection", &VehiclesController::BackToVehicleSelection)
+      .op("OpenMenu", &VehiclesController::OpenMenu)
+      .op("CloseMenu", &VehiclesController::CloseMenu)
+      .op("OpenUpgradeMenu", &VehiclesController::OpenUpgradeMenu)
+      .op("CloseUpgradeMenu", &VehiclesController::CloseUpgradeMenu)
+      .op("UpgradeButtonPressed", &VehiclesController::UpgradeButtonPressed)
+      .op("CustomizeButtonPressed", &VehiclesController::CustomizeButtonPressed);
+}
+
+rw::GameObject* VehiclesController::vehicle(int i) const {
+  const auto at = indexIn(Vehicles.size(), i);
+  return at ? Vehicles[*at].get() : nullptr;
+}
+
+VehicleLockController* VehiclesController::lockOf(int i) const {
+  rw::GameObject* v = vehicle(i);
+  return v != nullptr ? v->getComponent<VehicleLockController>() : nullptr;
+}
+
+void VehiclesController::awake() {
+  SelectedVehicle = engine().prefs().getInt(keys::SelectedVehicle);
+  engine().log().info("SelectedVehicle " + std::to_string(SelectedVehicle));
+  if (!Vehicles.empty() && !indexIn(Vehicles.size(), SelectedVehicle)) {
+    SelectedVehicle = indexOrFirst(engine().log(), "SelectedVehicle", Vehicles.size(), SelectedVehicle);
+  }
+  ShowVehicles();
+}
+
+void VehiclesController::start() {
+  TotalCoins = engine().prefs().getInt(keys::TotalCoins);
+}
+
+void VehiclesController::ShowVehicles() {
+  for (std::size_t i = 0; i < Vehicles.size(); ++i) {
+    const int index = static_cast<int>(i);
+    if (index == SelectedVehicle) {
+      VehiclesLockController(index);
+      setActiveIf(Vehicles[i], true);
+      VehicleSpecifications(index);
+    } else {
+      setActiveIf(Vehicles[i], false);
+    }
+  }
+}
+
+void VehiclesController::VehicleSpecifications(int i) {
+  rw::GameObject* v = vehicle(i);
+  const auto* specs = v != nullptr ? v->getComponent<ringway::VehicleSpecifications>() : nullptr;
+  if (specs == nullptr) {
+    return;
+  }
+  if (rw::ui::Slider* bar = SpeedPower.get()) {
+    bar->setValue(specs->speedPower);
+  }
+  if (rw::ui::Slider* bar = BrakesPower.get()) {
+    bar->setValue(specs->BrakesPower);
+  }
+  if (rw::ui::Slider* bar = HandlingPower.get()) {
+    bar->setValue(specs->HandlingPower);
+  }
+}
+
+void VehiclesController::VehiclesLockController(int i) {
+  VehicleLockController* lock = lockOf(i);
+  if (lock == nullptr) {
+    return;
+  }
+  // Evaluated afresh: a vehicle that was never shown has never evaluated its lock, and would read
+  // as open (and become the garage's vehicle) although it is not bought.
+  lock->Unlock();
+  if (lock->islocked) {
+    setActiveIf(LockIcon, true);
+    setActiveIf(PurchaseButton, true);
+    setActiveIf(SelectButton, false);
+    if (rw::ui::Text* price = VehiclePrice.get()) {
+      price->text = std::to_string(lock->price);
+    }
+    setActiveIf(VehiclePersonalizeMenu, false);
+  } else {
+    setActiveIf(LockIcon, false);
+    setActiveIf(PurchaseButton, false);
+    setActiveIf(SelectButton, true);
+    if (rw::ui::Text* price = VehiclePrice.get()) {
+      price->text = "Select";
+    }
+    engine().prefs().setInt(keys::SelectedVehicle, SelectedVehicle);
+  }
+}
+
+void VehiclesController::NextVehicle() {
+  setActiveIf(PrevBtn, true);
+  playClick(sounds);
+  if (SelectedVehicle < static_cast<int>(Vehicles.size()) - 1) {
+    ++SelectedVehicle;
+  } else {
+    setActiveIf(NextBtn, false);
+  }
+  ShowVehicles();
+}
+
+void VehiclesController::PreviousVehicle() {
+  setActiveIf(NextBtn, true);
+  playClick(sounds);
+  if (SelectedVehicle >= 1) {
+    --SelectedVehicle;
+  } else {
+    setActiveIf(PrevBtn, false);
+  }
+  ShowVehicles();
+}
+
+void VehiclesController::SelectOrBuy() {
+  playClick(sounds);
+  const VehicleLockController* lock = lockOf(SelectedVehicle);
+  if (lock != nullptr && lock->islocked) {
+    PurchaseVehicle();
+    return;
+  }
+  engine().log().info("SELECT OR BUY");
+  setActiveIf(BlackOut, true);
+  engine().prefs().setInt(keys::SelectedVehicle, SelectedVehicle);
+  engine().log().info("SelectedVehicle " + std::to_string(SelectedVehicle));
+  setActiveIf(MainMenu, true);
+  setActiveIf(VehicleSelection, false);
+  setActiveIf(VS_Cam, false);
+  setActiveIf(MM_Cam, true);
+}
+
+void VehiclesController::PurchaseVehicle() {
+  setActiveIf(BlackOut, true);
+  VehicleLockController* lock = lockOf(SelectedVehicle);
+  if (lock == nullptr) {
+    return;
+  }
+  if (engine().prefs().getInt(keys::TotalCoins) < lock->price) {
+    setActiveIf(NotEnoughCoinsDialog, true);
+    return;
+  }
+  lock->Purchase();
+  shareVehicleOwnership(gameObject().scene(), SelectedVehicle);
+  VehiclesLockController(SelectedVehicle);
+}
+
+void VehiclesController::Ok_NotEnoughCoins() {
+  playClick(sounds);
+  setActiveIf(NotEnoughCoinsDialog, false);
+}
+
+void VehiclesController::BackToVehicleSelection() {
+  playClick(sounds);
+  setActiveIf(BlackOut, true);
+  setActiveIf(CarMenu, true);
+  setActiveIf(VehiclePersonalizeMenu, false);
+}
+
+void VehiclesController::switchMenu(const std::vector<rw::ObjectHandle>& menus, int i, bool open) {
+  const auto at = indexIn(menus.size(), i);
+  if (!at) {
+    engine().log().error("The garage has no menu " + std::to_string(i));
+    return;
+  }
+  setActiveIf(CarMenu, !open);
+  setActiveIf(menus[*at], open);
+}
+
+void VehiclesController::OpenMenu(int i) {
+  switchMenu(Menus, i, true);
+}
+
+void VehiclesController::CloseMenu(int i) {
+  switchMenu(Menus, i, false);
+}
+
+void VehiclesController::OpenUpgradeMenu(int i) {
+  switchMenu(UpgradeMenus, i, true);
+}
+
+void VehiclesController::CloseUpgradeMenu(int i) {
+  switchMenu(UpgradeMenus, i, false);
+}
+
+void VehiclesController::UpgradeButtonPressed() {
+  setActiveIf(MainMenu, false);
+  setActiveIf(VehicleSelection, true);
+  setActiveIf(BlackOut, true);
+  setActiveIf(VehiclePersonalizeMenu, true);
+  setActiveIf(VehiclePersonalizeMenu_Customize, false);
+  setActiveIf(PrevBtn, false);
+  setActiveIf(NextBtn, false);
+  setActiveIf(PurchaseButton, false);
+}
+
+void VehiclesController::CustomizeButtonPressed() {
+  setActiveIf(MainMenu, false);
+  setActiveIf(VehicleSelection, true);
+  setActiveIf(BlackOut, true);
+  setActiveIf(VehiclePersonalizeMenu, false);
+  setActiveIf(VehiclePersonalizeMenu_Customize, true);
+  setActiveIf(PrevBtn, false);
+  setActiveIf(NextBtn, false);
+  setActiveIf(PurchaseButton, false);
+  setActiveIf(CarPerformance, false);
+  setActiveIf(VS_Cam, true);
+  setActiveIf(MM_Cam, false);
+}
+
+}  // namespace ringway

@@ -1,0 +1,21 @@
+#include "game/menus/togle_handler.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "game/menus/menu_objects.hpp"
+
+namespace ringway {
+
+void TogleHandler::start() {
+  Tog = gameObject().getHandle<rw::ui::Toggle>();
+}
+
+void TogleHandler::update() {
+  const rw::ui::Toggle* toggle = Tog.get();
+  if (toggle == nullptr) {
+    return;
+  }
+  setActiveIf(OnOn, toggle->isOn());
+  setActiveIf(OnOff, !toggle->isOn());
+}
+
+}  // namespace ringway

@@ -1,0 +1,212 @@
+#include "game/menus/vehicle_selection_controller.hpp"
+
+#include <string>
+
+#include "engine/core/engine.hpp"
+#include "engine/prefs/preference_store.hpp"
+#include "game/garage/vehicle_ownership.hpp"
+#include "game/menus/lock_controller.hpp"
+#include "game/menus/menu_objects.hpp"
+#include "game/menus/vehicle_specifications.hpp"
+#include "game/shell/pref_keys.hpp"
+
+namespace ringway {
+
+void VehicleSelectionController::describe(rw::TypeBuilder<VehicleSelectionController>& type) {
+  type.op("VehicleDisplay", &VehicleSelectionController::VehicleDisplay)
+      .op("Nextclick", &VehicleSelectionController::Nextclick)
+      .op("PrevClick", &VehicleSelectionController::PrevClick)
+      .op("PurchaseHandler", &VehicleSelectionController::PurchaseHandler)
+      .op("YesClick", &VehicleSelectionController::YesClick)
+      .op("NoClick", &VehicleSelectionController::NoClick)
+      .op("OkClick", &VehicleSelectionController::OkClick)
+      .op("BackToVehicleSelection", &VehicleSelectionController::BackToVehicleSelection)
+      .op("PlayClick", &VehicleSelectionController::PlayClick)
+      .op("Play2Click", &VehicleSelectionController::Play2Click)
+      .op("BackClick", &VehicleSelectionController::BackClick)
+      .op("NextClick", &VehicleSelectionController::NextClick);
+}
+
+void VehicleSelectionController::start() {
+  // A stored vehicle that this panel does not have (the list got shorter) shows the first one.
+  VehicleIndex = indexOrFirst(engine().log(), "SelectedVehicleNum", Vehicles.size(),
+                              engine().prefs().getInt(keys::SelectedVehicleNum));
+  showBalance();
+  VehicleDisplay();
+}
+
+void VehicleSelectionController::update() {
+  showBalance();
+}
+
+void VehicleSelectionController::showBalance() {
+  totalCoinsCount = engine().prefs().getInt(keys::TotalCoins);
+  if (rw::ui::Text* text = TotalCoins.get()) {
+    text->text = std::to_string(totalCoinsCount);
+  }
+}
+
+LockController* VehicleSelectionController::lockOf(int i) const {
+  const auto at = indexIn(Vehicles.size(), i);
+  rw::GameObject* vehicle = at ? Vehicles[*at].get() : nullptr;
+  return vehicle != nullptr ? vehicle->getComponent<LockController>() : nullptr;
+}
+
+void VehicleSelectionController::VehicleDisplay() {
+  for (std::size_t i = 0; i < Vehicles.size(); ++i) {
+    const int index = static_cast<int>(i);
+    if (index == VehicleIndex) {
+      // Activation lets the vehicle's lock take up its current state first.
+      setActiveIf(Vehicles[i], true);
+      VehicleLockController(index);
+      VehicleSpecifications(index);
+    } else {
+      setActiveIf(Vehicles[i], false);
+    }
+  }
+}
+
+void VehicleSelectionController::VehicleLockController(int i) {
+  const LockController* lock = lockOf(i);
+  if (lock == nullptr) {
+    return;
+  }
+  if (lock->islocked) {
+    if (rw::ui::Text* price = vehiclePriceText.get()) {
+      price->text = "BUY " + std::to_string(lock->price);
+    }
+    setActiveIf(SelectBtn, true);
+    setActiveIf(PlayBtn, false);
+  } else {
+    setActiveIf(PlayBtn, true);
+    setActiveIf(SelectBtn, false);
+  }
+}
+
+void VehicleSelectionController::VehicleSpecifications(int i) {
+  const auto at = indexIn(Vehicles.size(), i);
+  rw::GameObject* vehicle = at ? Vehicles[*at].get() : nullptr;
+  const auto* specs = vehicle != nullptr ? vehicle->getComponent<ringway::VehicleSpecifications>() : nullptr;
+  if (specs == nullptr) {
+    return;
+  }
+  if (rw::ui::Slider* bar = SpeedPower.get()) {
+    bar->setValue(specs->speedPower);
+  }
+  if (rw::ui::Slider* bar = BrakesPower.get()) {
+    bar->setValue(specs->BrakesPower);
+  }
+  if (rw::ui::Slider* bar = HandlingPower.get()) {
+    bar->setValue(specs->HandlingPower);
+  }
+}
+
+void VehicleSelectionController::Nextclick() {
+  const int count = static_cast<int>(Vehicles.size());
+  if (VehicleIndex < count - 1) {
+    ++VehicleIndex;
+  }
+  if (VehicleIndex == count - 1) {
+    setActiveIf(NextBtn, false);
+  }
+  if (VehicleIndex > 0) {
+    setActiveIf(PrevBtn, true);
+  }
+  VehicleDisplay();
+  playClick(sound);
+}
+
+void VehicleSelectionController::PrevClick() {
+  const int count = static_cast<int>(Vehicles.size());
+  if (VehicleIndex > 0) {
+    --VehicleIndex;
+  }
+  if (VehicleIndex == 0) {
+    setActiveIf(PrevBtn, false);
+  }
+  if (VehicleIndex < count - 1) {
+    setActiveIf(NextBtn, true);
+  }
+  playClick(sound);
+  VehicleDisplay();
+}
+
+void VehicleSelectionController::PurchaseHandler() {
+  const LockController* lock = lockOf(VehicleIndex);
+  if (lock == nullptr) {
+    return;
+  }
+  if (totalCoinsCount < lock->price) {
+    setActiveIf(NotCoinsDialog, true);
+    return;
+  }
+  setActiveIf(PurchaseDialog, true);
+  rw::GameObject* dialog = PurchaseDialog.get();
+  rw::GameObject* frame =
+      dialog != nullptr && !dialog->children().empty() ? dialog->children()[0].get() : nullptr;
+  rw::GameObject* message =
+      frame != nullptr && frame->children().size() > 1 ? frame->children()[1].get() : nullptr;
+  if (auto* text = message != nullptr ? message->getComponent<rw::ui::Text>() : nullptr) {
+    text->text = "Are  you  sure  you  want  to  buy  this  for  " + std::to_string(lock->price) + " gems ?";
+  }
+}
+
+void VehicleSelectionController::YesClick() {
+  setActiveIf(PurchaseDialog, false);
+  LockController* lock = lockOf(VehicleIndex);
+  if (lock == nullptr) {
+    return;
+  }
+  lock->Purchase();
+  shareVehicleOwnership(gameObject().scene(), VehicleIndex);
+  playClick(sound);
+  VehicleDisplay();
+  engine().prefs().setInt(keys::SelectedVehicleNum, VehicleIndex);
+}
+
+void VehicleSelectionController::NoClick() {
+  playClick(sound);
+  setActiveIf(PurchaseDialog, false);
+}
+
+void VehicleSelectionController::OkClick() {
+  playClick(sound);
+  setActiveIf(NotCoinsDialog, false);
+}
+
+void VehicleSelectionController::BackToVehicleSelection() {
+  setActiveIf(VehicleSelection, true);
+  playClick(sound);
+  VehicleDisplay();
+}
+
+void VehicleSelectionController::PlayClick() {
+  engine().prefs().setInt(keys::SelectedVehicleNum, VehicleIndex);
+  playClick(sound);
+  setActiveIf(VehicleSelection, false);
+  gameObject().setActive(false);
+}
+
+void VehicleSelectionController::Play2Click() {
+  const LockController* lock = lockOf(VehicleIndex);
+  if (lock != nullptr && lock->islocked) {
+    return;
+  }
+  engine().prefs().setInt(keys::SelectedVehicleNum, VehicleIndex);
+  playClick(sound);
+  gameObject().setActive(false);
+}
+
+void VehicleSelectionController::BackClick() {
+  setActiveIf(MainMenu, true);
+  setActiveIf(VehicleSelection, false);
+  setActiveIf(VehicleSelectionObjs, false);
+}
+
+void VehicleSelectionController::NextClick() {
+  engine().prefs().setInt(keys::SelectedVehicleNum, VehicleIndex);
+  setActiveIf(MainMenu, true);
+  setActiveIf(VehicleSelection, false);
+}
+
+}  // namespace ringway

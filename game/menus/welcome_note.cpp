@@ -1,0 +1,37 @@
+#include "game/menus/welcome_note.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/prefs/preference_store.hpp"
+#include "game/menus/menu_objects.hpp"
+#include "game/shell/pref_keys.hpp"
+
+namespace ringway {
+
+void WelcomeNote::describe(rw::TypeBuilder<WelcomeNote>& type) {
+  type.op("ShowWelcomeDialogue", &WelcomeNote::ShowWelcomeDialogue)
+      .op("HideWelcomeDialogue", &WelcomeNote::HideWelcomeDialogue);
+}
+
+void WelcomeNote::start() {
+  invoke("ShowWelcomeDialogue", ShowDelay);
+}
+
+void WelcomeNote::ShowWelcomeDialogue() {
+  if (engine().prefs().getInt(keys::IsFirstTime) != 0) {
+    gameObject().setActive(false);
+    return;
+  }
+  if (rw::audio::AudioSource* clip = WelcomeClip.get()) {
+    clip->play();
+  }
+  setActiveIf(WelcomeDialogue, true);
+  invoke("HideWelcomeDialogue", ShownFor);
+}
+
+void WelcomeNote::HideWelcomeDialogue() {
+  engine().prefs().setInt(keys::IsFirstTime, 1);
+  setActiveIf(WelcomeDialogue, false);
+  gameObject().setActive(false);
+}
+
+}  // namespace ringway

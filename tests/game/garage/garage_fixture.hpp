@@ -1,0 +1,143 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/prefs/preference_store.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "game/garage/vehicle_wheels_controller.hpp"
+#include "game/garage/vehicles_color_controller.hpp"
+#include "game/garage/vehicles_controller.hpp"
+#include "game/garage/wheel_selection_manager.hpp"
+#include "game/menus/vehicle_lock_controller.hpp"
+#include "game/menus/vehicle_specifications.hpp"
+#include "game/shell/pref_keys.hpp"
+#include "tests/support/engine_fixture.hpp"
+
+namespace ringway::testing {
+
+/// A garage: a carousel over vehicles with the given prices (vehicle locks "n" + "Vehicle" + i),
+/// its buttons and dialog, a paint shop with `colours` gloss and matte buttons (prefixes "Paint"
+/// and "Matte", price 100 each) and a wheel shop with `wheelSets` sets (prefix "Wheel", price
+/// 300). Vehicle i has six wheels when `sixWheels` holds i.
+class GarageFixture : public EngineFixture {
+ protected:
+  struct Layout {
+    std::vector<int> prices;
+    int colours = 6;
+    int wheelSets = 3;
+    std::vector<int> sixWheels;
+  };
+
+  void build(const std::vector<int>& prices) {
+    Layout layout;
+    layout.prices = prices;
+    buildLayout(layout);
+  }
+  void buildLayout(const Layout& layout) {
+    loadScene("Garage", [&](rw::Scene& s) {
+      rw::GameObject& root = s.create("Garage");
+      auto& g = root.addComponent<VehiclesController>();
+      auto control = [&](const char* name, bool active = true) {
+        rw::GameObject& o = s.create(name);
+        o.setActive(active);
+        return o.handle();
+      };
+      g.LockIcon = control("LockIcon");
+      g.VehiclePrice = s.create("Price").addComponent<rw::ui::Text>().handleAs<rw::ui::Text>();
+      g.PurchaseButton = control("Buy");
+      g.SelectButton = control("Select");
+      g.NextBtn = control("Next");
+      g.PrevBtn = control("Prev");
+      g.NotEnoughCoinsDialog = control("NotEnoughCoins", false);
+      g.MainMenu = control("MainMenu", false);
+      g.VehicleSelection = control("GaragePanel");
+      g.CarMenu = control("CarMenu");
+      g.SpeedPower = s.create("Speed").addComponent<rw::ui::Slider>().handleAs<rw::ui::Slider>();
+      g.Menus.resize(6);
+      g.Menus[1] = control("WheelMenu", false);
+      g.Menus[2] = control("GlossMenu", false);
+      g.Menus[5] = control("MatteMenu", false);
+
+      auto& paint = root.addComponent<VehiclesColorController>();
+      for (int c = 0; c < layout.colours; ++c) {
+        paint.VehicleColors.emplace_back(0.1F * static_cast<float>(c), 0.5F, 0.5F, 1.0F);
+        paint.colorButtons.emplace_back(shopButton(s, "Gloss" + std::to_string(c), "Paint", c, 100));
+        paint.colorButtonsMat.push_back(shopButton(s, "Matte" + std::to_string(c), "Matte", c, 100));
+      }
+      auto& wheels = root.addComponent<WheelSelectionManager>();
+      wheels.selectedVehicle = g.handleAs<VehiclesController>();
+      for (int w = 0; w < layout.wheelSets; ++w) {
+        wheels.WheelButtons.push_back(shopButton(s, "WheelSet" + std::to_string(w), "Wheel", w, 300));
+        wheels.Wheels.emplace_back([w](rw::Scene& scene, rw::GameObject* parent) -> rw::GameObject& {
+          return scene.create("Tyre" + std::to_string(w), parent);
+        });
+      }
+
+      for (std::size_t i = 0; i < layout.prices.size(); ++i) {
+        rw::GameObject& v = s.create("Vehicle" + std::to_string(i));
+        auto& lock = v.addComponent<VehicleLockController>();
+        lock.price = layout.prices[i];
+        lock.prefix = "Vehicle";
+        lock.id = static_cast<int>(i);
+        v.addComponent<VehicleSpecifications>().speedPower = 0.2F * static_cast<float>(i);
+        auto& w = v.addComponent<VehicleWheelsController>();
+        w.Wheel_FL = wheel(s, v, "FL");
+        w.Wheel_FR = wheel(s, v, "FR");
+        w.Wheel_RL = wheel(s, v, "RL");
+        w.Wheel_RR = wheel(s, v, "RR");
+        for (int six : layout.sixWheels) {
+          if (six == static_cast<int>(i)) {
+            w.Extra_WheelRRL = wheel(s, v, "XL");
+            w.Extra_WheelRRR = wheel(s, v, "XR");
+          }
+        }
+        auto material = rw::render::makeMaterial("Body" + std::to_string(i));
+        paint.vehicleMaterials.push_back(VehicleMaterials{{material}});
+        v.setActive(false);
+        g.Vehicles.push_back(v.handle());
+      }
+      garageHandle = g.handleAs<VehiclesController>();
+      paintHandle = paint.handleAs<VehiclesColorController>();
+      wheelsHandle = wheels.handleAs<WheelSelectionManager>();
+    });
+    frames(1);
+  }
+
+  VehiclesController& garage() { return *garageHandle; }
+  VehiclesColorController& paint() { return *paintHandle; }
+  WheelSelectionManager& wheels() { return *wheelsHandle; }
+  rw::GameObject& object(const std::string& name) { return *engine().findAny(name); }
+  VehicleLockController& lockOn(const std::string& button) {
+    return *object(button).getComponent<VehicleLockController>();
+  }
+  const rw::render::Material& body(int vehicle) {
+    return *paint().vehicleMaterials[static_cast<std::size_t>(vehicle)].bodyMaterials.front();
+  }
+
+  rw::Handle<VehiclesController> garageHandle;
+  rw::Handle<VehiclesColorController> paintHandle;
+  rw::Handle<WheelSelectionManager> wheelsHandle;
+
+ private:
+  static rw::ObjectHandle shopButton(rw::Scene& s, const std::string& name, const std::string& prefix, int id,
+                                     int price) {
+    rw::GameObject& b = s.create(name);
+    auto& lock = b.addComponent<VehicleLockController>();
+    lock.prefix = prefix;
+    lock.id = id;
+    lock.price = price;
+    lock.hover = s.create(name + "Hover", &b).handle();
+    lock.LockIcon = s.create(name + "Padlock", &b).handle();
+    lock.BuyButton = s.create(name + "Buy", &b).handle();
+    lock.SelectButton = s.create(name + "Select", &b).handle();
+    return b.handle();
+  }
+  static rw::ObjectHandle wheel(rw::Scene& s, rw::GameObject& vehicle, const std::string& name) {
+    rw::GameObject& w = s.create(name, &vehicle);
+    w.addComponent<rw::render::MeshRenderer>();
+    return w.handle();
+  }
+};
+
+}  // namespace ringway::testing
