@@ -27,7 +27,8 @@ VehicleLockController& itemButton(rw::GameObject& parent, const std::string& nam
                                   rw::ui::Text& price) {
   rw::ui::Button& b = buttonAt(parent, name, caption, Centre, position, {120.0F, 56.0F});
   rw::GameObject& item = b.gameObject();
-  rw::GameObject& hover = image(item, "Hover", sprites::Highlight).gameObject();
+  rw::GameObject& hover =
+      imageAt(item, "Hover", sprites::Highlight, Bottom, {0.0F, -4.0F}, {100.0F, 6.0F}).gameObject();
   hover.setActive(false);
   rw::GameObject& padlock =
       imageAt(item, "Padlock", sprites::Padlock, TopRight, {-12.0F, -12.0F}, {24.0F, 24.0F}).gameObject();
@@ -53,8 +54,9 @@ template <class T>
 ShopControls shopControls(rw::GameObject& menu, const std::string& prefix, T& shop, const std::string& buyOp,
                           const std::string& selectOp, const std::string& backOp) {
   ShopControls controls{};
-  controls.price = &labelAt(menu, prefix + "PriceText", "", Bottom, {-200.0F, 110.0F}, {160.0F, 40.0F});
   rw::ui::Button& buy = buttonAt(menu, prefix + "BuyButton", "Buy", Bottom, {0.0F, 110.0F}, SmallButton);
+  // The price sits on the buy button, so it shows exactly while the item is for sale.
+  controls.price = &labelAt(buy.gameObject(), prefix + "PriceText", "", Top, {0.0F, 22.0F}, {160.0F, 32.0F});
   bindClick(buy, shop, buyOp);
   controls.buy = &buy.gameObject();
   rw::ui::Button& select =

@@ -87,7 +87,9 @@ void modeCards(rw::Scene& scene, LevelSelectionBuild& build) {
   for (int i = 0; i < 3; ++i) {
     rw::ui::Button& card = buttonAt(cards, "ModeCard" + std::to_string(i), Cards[i].caption, Centre,
                                     {-250.0F + 250.0F * static_cast<float>(i), 0.0F}, {230.0F, 100.0F});
-    rw::GameObject& hover = image(card.gameObject(), "Hover", sprites::Highlight).gameObject();
+    rw::GameObject& hover =
+        imageAt(card.gameObject(), "Hover", sprites::Highlight, Bottom, {0.0F, -5.0F}, {210.0F, 8.0F})
+            .gameObject();
     hover.setActive(false);
     rw::GameObject& padlock =
         imageAt(card.gameObject(), "Padlock", sprites::Padlock, TopRight, {-16.0F, -16.0F}, {28.0F, 28.0F})

@@ -18,11 +18,11 @@ namespace {
 void mainButtons(rw::GameObject& panel, MainMenuBuild& build) {
   MainMenuSceneHandler& menu = *build.menu;
   VehiclesController& garage = *build.garage;
-  rw::GameObject& column = area(panel, "MainButtons", Right, {-170.0F, 0.0F}, {260.0F, 560.0F});
-  float y = 240.0F;
+  rw::GameObject& column = area(panel, "MainButtons", Right, {-170.0F, 30.0F}, {260.0F, 540.0F});
+  float y = 232.0F;
   auto next = [&](const std::string& name, const std::string& caption) -> rw::ui::Button& {
-    rw::ui::Button& b = buttonAt(column, name, caption, Centre, {0.0F, y});
-    y -= 66.0F;
+    rw::ui::Button& b = buttonAt(column, name, caption, Centre, {0.0F, y}, {220.0F, 50.0F});
+    y -= 58.0F;
     return b;
   };
 
@@ -173,7 +173,7 @@ void welcome(rw::Scene& scene, MainMenuBuild& build) {
 
   // The first-visit marker of the scene flow: shown on the very first visit of this scene.
   rw::GameObject& firstVisit = scene.create("FirstVisitWelcome", build.canvas.get());
-  place(firstVisit, Top, {0.0F, -20.0F}, {600.0F, 40.0F});
+  place(firstVisit, Top, {0.0F, -90.0F}, {600.0F, 40.0F});
   label(firstVisit, "Message", "Welcome to Ringway!");
   firstVisit.setActive(false);
   rw::GameObject& shell = scene.create("SceneShell");
