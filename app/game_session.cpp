@@ -6,8 +6,8 @@
 #include "engine/render/render_world.hpp"
 #include "engine/ui/interface_system.hpp"
 #include "game/ads/ad_framework.hpp"
-#include "game/shell/zolt_application.hpp"
 #include "game/shell/scene_names.hpp"
+#include "game/shell/zolt_application.hpp"
 
 namespace ringway {
 

@@ -28,7 +28,7 @@ VehicleLockController& itemButton(rw::GameObject& parent, const std::string& nam
   rw::ui::Button& b = buttonAt(parent, name, caption, Centre, position, {120.0F, 56.0F});
   rw::GameObject& item = b.gameObject();
   rw::GameObject& hover =
-      imageAt(item, "Hover", sprites::Highlight, Bottom, {0.0F, -4.0F}, {100.0F, 6.0F}).gameObject();
+      highlightAt(item, "Hover", sprites::Highlight, Bottom, {0.0F, -4.0F}, {100.0F, 6.0F}).gameObject();
   hover.setActive(false);
   rw::GameObject& padlock =
       imageAt(item, "Padlock", sprites::Padlock, TopRight, {-12.0F, -12.0F}, {24.0F, 24.0F}).gameObject();

@@ -29,15 +29,15 @@ struct LevelSelectionBuild {
 /// level number (from 1) and passing its 0-based index.
 rw::GameObject& styleGroup(LevelSelectionBuild& build, const std::string& name, const std::string& prefix,
                            int columns, glm::vec2 buttonSize) {
-  rw::GameObject& group = area(*build.screen, name, Centre, {0.0F, 20.0F}, {1180.0F, 460.0F}, false);
+  rw::GameObject& group = area(*build.screen, name, Centre, {0.0F, 60.0F}, {1180.0F, 400.0F}, false);
   const int rows = (SelectionSceneButtons::LevelCount + columns - 1) / columns;
   const float stepX = 1160.0F / static_cast<float>(columns);
-  const float stepY = 440.0F / static_cast<float>(rows);
+  const float stepY = 380.0F / static_cast<float>(rows);
   for (int j = 0; j < SelectionSceneButtons::LevelCount; ++j) {
     const int column = j % columns;
     const int row = j / columns;
     const glm::vec2 at{-580.0F + stepX * (static_cast<float>(column) + 0.5F),
-                       220.0F - stepY * (static_cast<float>(row) + 0.5F)};
+                       190.0F - stepY * (static_cast<float>(row) + 0.5F)};
     rw::ui::Button& b =
         buttonAt(group, prefix + std::to_string(j + 1), std::to_string(j + 1), Centre, at, buttonSize);
     auto& level = b.gameObject().addComponent<LevelSelectionButton>();
@@ -70,8 +70,8 @@ void levelButtons(rw::Scene& scene, LevelSelectionBuild& build) {
       .addComponent<RefreshLevelNoOnStart>();
   // Two styles: a grid of large buttons and a denser one of small buttons.
   buttons.LevelButtonStyleParents = {
-      styleGroup(build, "SimpleLevelButtons", "SimpleLevel", 10, {96.0F, 72.0F}).handle(),
-      styleGroup(build, "ScrollableLevelButtons", "ScrollLevel", 13, {76.0F, 96.0F}).handle(),
+      styleGroup(build, "SimpleLevelButtons", "SimpleLevel", 10, {96.0F, 66.0F}).handle(),
+      styleGroup(build, "ScrollableLevelButtons", "ScrollLevel", 13, {76.0F, 84.0F}).handle(),
   };
 }
 
@@ -88,7 +88,7 @@ void modeCards(rw::Scene& scene, LevelSelectionBuild& build) {
     rw::ui::Button& card = buttonAt(cards, "ModeCard" + std::to_string(i), Cards[i].caption, Centre,
                                     {-250.0F + 250.0F * static_cast<float>(i), 0.0F}, {230.0F, 100.0F});
     rw::GameObject& hover =
-        imageAt(card.gameObject(), "Hover", sprites::Highlight, Bottom, {0.0F, -5.0F}, {210.0F, 8.0F})
+        highlightAt(card.gameObject(), "Hover", sprites::Highlight, Bottom, {0.0F, -5.0F}, {210.0F, 8.0F})
             .gameObject();
     hover.setActive(false);
     rw::GameObject& padlock =

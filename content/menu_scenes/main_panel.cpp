@@ -172,7 +172,7 @@ void welcome(rw::Scene& scene, MainMenuBuild& build) {
             "HideWelcomeDialogue");
 
   // The first-visit marker of the scene flow: shown on the very first visit of this scene.
-  rw::GameObject& firstVisit = scene.create("FirstVisitWelcome", build.canvas.get());
+  rw::GameObject& firstVisit = scene.create("FirstVisitWelcome", build.mainPanel.get());
   place(firstVisit, Top, {0.0F, -90.0F}, {600.0F, 40.0F});
   label(firstVisit, "Message", "Welcome to Ringway!");
   firstVisit.setActive(false);

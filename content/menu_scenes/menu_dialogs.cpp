@@ -79,7 +79,7 @@ rw::GameObject& buildDailyRewardDialog(rw::Scene& scene, rw::GameObject* parent)
     return rewardCell(s, p);
   };
   rw::GameObject& glow =
-      imageAt(row, "TodayGlow", sprites::Glow, Centre, {0.0F, 0.0F}, {150.0F, 210.0F}).gameObject();
+      highlightAt(row, "TodayGlow", sprites::Glow, Centre, {0.0F, 0.0F}, {150.0F, 210.0F}).gameObject();
   glow.setActive(false);
   dialog.ClaimObjectGlow = glow.handle();
 

@@ -49,6 +49,14 @@ rw::ui::Image& imageAt(rw::GameObject& parent, const std::string& name, const st
   return i;
 }
 
+rw::ui::Image& highlightAt(rw::GameObject& parent, const std::string& name, const std::string& sprite,
+                           glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+  rw::ui::Image& i = imageAt(parent, name, sprite, anchor, position, size);
+  i.color = sprites::HighlightTint;
+  i.raycastTarget = false;
+  return i;
+}
+
 rw::ui::Slider& barAt(rw::GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position) {
   rw::ui::Slider& s = slider(parent, name, 0.0F, 1.0F, 0.0F);
   place(s.gameObject(), anchor, position, {260.0F, 24.0F});

@@ -40,6 +40,10 @@ rw::ui::Image& imageAt(rw::GameObject& parent, const std::string& name, const st
                        glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
 rw::ui::Slider& barAt(rw::GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position);
 
+/// A highlight (a selection mark, today's glow) tinted so that it stands out.
+rw::ui::Image& highlightAt(rw::GameObject& parent, const std::string& name, const std::string& sprite,
+                           glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
+
 /// Binds `Type.operation` of `target`'s component to the button's click, as scene data does.
 template <class T>
 void bindClick(rw::ui::Button& button, const T& target, const std::string& operation,

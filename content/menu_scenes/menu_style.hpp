@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <string>
 
 namespace ringway::content::menu::sprites {
@@ -17,6 +18,8 @@ inline constexpr const char* Swatch = "menu/swatch";
 inline constexpr const char* BlackOut = "menu/black";
 inline constexpr const char* Coins = "rewards/coins";
 inline constexpr const char* Diamonds = "rewards/diamonds";
+/// The tint of highlights, so a highlight shows whatever its sprite looks like.
+inline constexpr glm::vec4 HighlightTint{1.0F, 0.8F, 0.1F, 0.8F};
 inline constexpr const char* Product = "rewards/product";
 
 /// The shipped company logos and driver avatars: "profile/logo_<i>" and "profile/avatar_<i>".

@@ -22,7 +22,8 @@ namespace {
 rw::ui::Button& schemeButton(rw::GameObject& parent, const std::string& name, const std::string& caption,
                              float x) {
   rw::GameObject& object = area(parent, name, Centre, {x, 0.0F}, {180.0F, 70.0F});
-  rw::GameObject& highlight = image(object, "Highlight", sprites::Highlight).gameObject();
+  rw::GameObject& highlight =
+      highlightAt(object, "Highlight", sprites::Highlight, Bottom, {0.0F, 6.0F}, {160.0F, 6.0F}).gameObject();
   highlight.setActive(false);
   object.addComponent<rw::ui::Image>().sprite = "button";
   label(object, "Caption", caption);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/gl/shader_sources.hpp"
@@ -61,63 +64,19 @@ bool sphereVisible(const std::array<glm::vec4, 6>& planes, const glm::vec3& cent
 
 }  // namespace
 
-SceneDrawer::SceneDrawer(const GlApi& api) : api_(&api), meshes_(api), lit_(api), unlit_(api), sky_(api) {}
-
-void SceneDrawer::locate(Surface& surface) {
-  ShaderProgram& p = surface.program;
-  SurfaceUniforms& u = surface.u;
-  u.model = p.uniform("uModel");
-  u.normalMatrix = p.uniform("uNormalMatrix");
-  u.viewProjection = p.uniform("uViewProjection");
-  u.mainST = p.uniform("uMainST");
-  u.projMatrix = p.uniform("uProjMatrix");
-  u.lossyScale = p.uniform("uLossyScale");
-  u.color = p.uniform("uColor");
-  u.mainTex = p.uniform("uMainTex");
-  u.hasMainTex = p.uniform("uHasMainTex");
-  u.gloss = p.uniform("uGloss");
-  u.metallic = p.uniform("uMetallic");
-  u.cameraPosition = p.uniform("uCameraPosition");
-  u.ambient = p.uniform("uAmbient");
-  u.directionalCount = p.uniform("uDirectionalCount");
-  u.directionalDirection = p.uniform("uDirectionalDirection");
-  u.directionalColor = p.uniform("uDirectionalColor");
-  u.pointCount = p.uniform("uPointCount");
-  u.pointPosition = p.uniform("uPointPosition");
-  u.pointColor = p.uniform("uPointColor");
-  u.spotDirection = p.uniform("uSpotDirection");
-  u.cube = p.uniform("uCube");
-  u.hasCube = p.uniform("uHasCube");
-  u.reflectionTex = p.uniform("uReflectionTex");
-  u.hasReflection = p.uniform("uHasReflection");
-  u.reflectionStrength = p.uniform("uReflectionStrength");
-  u.fogColor = p.uniform("uFogColor");
-  u.fogDensity = p.uniform("uFogDensity");
-}
+SceneDrawer::SceneDrawer(const GlApi& api) : api_(&api), meshes_(api), programs_(api), sky_(api) {}
 
 std::string SceneDrawer::initialise() {
-  const std::vector<std::pair<GLuint, const char*>> attributes{{shaders::PositionAttribute, "aPosition"},
-                                                               {shaders::NormalAttribute, "aNormal"},
-                                                               {shaders::UvAttribute, "aUv"}};
-  if (std::string error = lit_.program.build(shaders::LitVertex, shaders::LitFragment, attributes);
-      !error.empty()) {
-    return "lit surfaces: " + error;
-  }
-  if (std::string error = unlit_.program.build(shaders::LitVertex, shaders::UnlitFragment, attributes);
-      !error.empty()) {
-    return "unlit surfaces: " + error;
+  // The programs nearly every scene needs are built now, so a context that cannot build them is
+  // found out before the first frame, and that frame does not wait for them.
+  for (const SurfaceVariant& common : {SurfaceVariant{true, false, false, false, false, 1, 0},
+                                       SurfaceVariant{false, false, false, false, false, 0, 0}}) {
+    if (programs_.get(common) == nullptr) {
+      return (common.lit ? "lit surfaces: " : "unlit surfaces: ") + programs_.error();
+    }
   }
   if (std::string error = sky_.build(shaders::SkyVertex, shaders::SkyFragment, {}); !error.empty()) {
     return "sky: " + error;
-  }
-  locate(lit_);
-  locate(unlit_);
-  // Texture units: 0 main texture, 1 cube map, 2 planar reflection.
-  for (Surface* s : {&lit_, &unlit_}) {
-    s->program.use();
-    api_->Uniform1i(s->u.mainTex, 0);
-    api_->Uniform1i(s->u.cube, 1);
-    api_->Uniform1i(s->u.reflectionTex, 2);
   }
   sky_.use();
   api_->Uniform1i(sky_.uniform("uPanorama"), 0);
@@ -161,18 +120,8 @@ void SceneDrawer::drawSky(const ViewParams& view, TextureResolver& textures) {
   api_->Enable(GL_CULL_FACE);
 }
 
-void SceneDrawer::setViewUniforms(Surface& surface, const ViewParams& view, const SceneSnapshot& scene) {
-  const SurfaceUniforms& u = surface.u;
-  surface.program.use();
-  api_->UniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection_));
-  api_->Uniform3fv(u.cameraPosition, 1, glm::value_ptr(view.position));
-  api_->Uniform3fv(u.ambient, 1, glm::value_ptr(ambient_));
-  api_->Uniform3fv(u.fogColor, 1, glm::value_ptr(fogColor_));
-  api_->Uniform1f(u.fogDensity, fogDensity_);
-
-  std::array<glm::vec3, shaders::MaxDirectionalLights> directions{};
-  std::array<glm::vec3, shaders::MaxDirectionalLights> colors{};
-  int directional = 0;
+void SceneDrawer::gatherLights(const ViewParams& view, const SceneSnapshot& scene) {
+  lights_ = ViewLights{};
   struct Local {
     const LightItem* light;
     float weight;
@@ -180,10 +129,10 @@ void SceneDrawer::setViewUniforms(Surface& surface, const ViewParams& view, cons
   std::vector<Local> locals;
   for (const LightItem& light : scene.lights) {
     if (light.type == LightType::Directional) {
-      if (directional < shaders::MaxDirectionalLights) {
-        directions[static_cast<std::size_t>(directional)] = light.direction;
-        colors[static_cast<std::size_t>(directional)] = light.radiance;
-        ++directional;
+      if (lights_.directional < shaders::MaxDirectionalLights) {
+        const auto index = static_cast<std::size_t>(lights_.directional++);
+        lights_.directions[index] = light.direction;
+        lights_.colors[index] = light.radiance;
       }
     } else {
       // The lights that matter most here: bright and near the camera.
@@ -192,58 +141,48 @@ void SceneDrawer::setViewUniforms(Surface& surface, const ViewParams& view, cons
     }
   }
   std::sort(locals.begin(), locals.end(), [](const Local& a, const Local& b) { return a.weight > b.weight; });
-  const int pointCount =
+  lights_.points =
       std::min({static_cast<int>(locals.size()), std::max(view.pixelLightCount, 0), shaders::MaxPointLights});
-  std::array<glm::vec4, shaders::MaxPointLights> positions{};
-  std::array<glm::vec3, shaders::MaxPointLights> pointColors{};
-  std::array<glm::vec4, shaders::MaxPointLights> spots{};
-  for (int i = 0; i < pointCount; ++i) {
+  for (int i = 0; i < lights_.points; ++i) {
     const LightItem& light = *locals[static_cast<std::size_t>(i)].light;
     const auto index = static_cast<std::size_t>(i);
-    positions[index] = glm::vec4(light.position, light.range);
-    pointColors[index] = light.radiance;
-    spots[index] = light.type == LightType::Spot ? glm::vec4(light.direction, light.spotCos)
-                                                 : glm::vec4(0.0F, 0.0F, 0.0F, -2.0F);
+    lights_.positions[index] = glm::vec4(light.position, light.range);
+    lights_.pointColors[index] = light.radiance;
+    lights_.spots[index] = light.type == LightType::Spot ? glm::vec4(light.direction, light.spotCos)
+                                                         : glm::vec4(0.0F, 0.0F, 0.0F, -2.0F);
   }
-  api_->Uniform1i(u.directionalCount, directional);
-  api_->Uniform3fv(u.directionalDirection, shaders::MaxDirectionalLights, glm::value_ptr(directions[0]));
-  api_->Uniform3fv(u.directionalColor, shaders::MaxDirectionalLights, glm::value_ptr(colors[0]));
-  api_->Uniform1i(u.pointCount, pointCount);
-  api_->Uniform4fv(u.pointPosition, shaders::MaxPointLights, glm::value_ptr(positions[0]));
-  api_->Uniform3fv(u.pointColor, shaders::MaxPointLights, glm::value_ptr(pointColors[0]));
-  api_->Uniform4fv(u.spotDirection, shaders::MaxPointLights, glm::value_ptr(spots[0]));
 }
 
-void SceneDrawer::drawPending(const Pending& pending, const ViewParams& /*view*/, const SceneSnapshot& scene,
+void SceneDrawer::setViewUniforms(SurfaceProgram& surface, const ViewParams& view) {
+  const SurfaceUniforms& u = surface.u;
+  surface.view = viewSerial_;
+  api_->UniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection_));
+  api_->Uniform3fv(u.cameraPosition, 1, glm::value_ptr(view.position));
+  api_->Uniform3fv(u.ambient, 1, glm::value_ptr(ambient_));
+  api_->Uniform3fv(u.fogColor, 1, glm::value_ptr(fogColor_));
+  api_->Uniform1f(u.fogDensity, fogDensity_);
+  api_->Uniform3fv(u.directionalDirection, shaders::MaxDirectionalLights,
+                   glm::value_ptr(lights_.directions[0]));
+  api_->Uniform3fv(u.directionalColor, shaders::MaxDirectionalLights, glm::value_ptr(lights_.colors[0]));
+  api_->Uniform4fv(u.pointPosition, shaders::MaxPointLights, glm::value_ptr(lights_.positions[0]));
+  api_->Uniform3fv(u.pointColor, shaders::MaxPointLights, glm::value_ptr(lights_.pointColors[0]));
+  api_->Uniform4fv(u.spotDirection, shaders::MaxPointLights, glm::value_ptr(lights_.spots[0]));
+}
+
+void SceneDrawer::drawPending(const Pending& pending, const ViewParams& view, const SceneSnapshot& scene,
                               TextureResolver& textures) {
   const Material& material = *pending.material;
-  Surface& surface = isUnlit(material) ? unlit_ : lit_;
-  if (current_ != &surface) {
-    current_ = &surface;
-    surface.program.use();
-  }
-  const SurfaceUniforms& u = surface.u;
   const DrawItem& item = *pending.item;
-  api_->UniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.world));
-  api_->UniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(item.normalMatrix));
-  api_->Uniform3fv(u.lossyScale, 1, glm::value_ptr(item.lossyScale));
-  api_->Uniform4fv(u.color, 1, glm::value_ptr(material.color()));
-  const glm::vec2 scale = material.mainTextureScale();
-  const glm::vec2 offset = material.mainTextureOffset();
-  api_->Uniform4f(u.mainST, scale.x, scale.y, offset.x, offset.y);
+  SurfaceVariant variant;
+  variant.lit = !isUnlit(material);
   const BoundTexture main = textures.resolve(material.mainTexture());
-  const bool hasMain = main.id != 0 && main.target == GL_TEXTURE_2D;
-  api_->Uniform1i(u.hasMainTex, hasMain ? 1 : 0);
-  if (hasMain) {
-    api_->ActiveTexture(GL_TEXTURE0);
-    api_->BindTexture(GL_TEXTURE_2D, main.id);
-  }
-  if (&surface == &lit_) {
-    api_->Uniform1f(u.gloss, glossOf(material));
-    api_->Uniform1f(u.metallic, material.getFloat("_Metallic"));
-    BoundTexture cube = textures.resolve(material.texture(CubeProperty));
+  variant.mainTexture = main.id != 0 && main.target == GL_TEXTURE_2D;
+  BoundTexture cube;
+  BoundTexture reflection;
+  if (variant.lit) {
+    cube = textures.resolve(material.texture(CubeProperty));
     if (cube.id == 0 && !scene.probes.empty()) {
-      // The nearest probe's cube map lights glossy surfaces that bring none.
+      // The nearest probe's cube map lights surfaces that bring none.
       const glm::vec3 centre(item.world[3]);
       const ProbeItem* nearest = &scene.probes.front();
       for (const ProbeItem& probe : scene.probes) {
@@ -253,35 +192,73 @@ void SceneDrawer::drawPending(const Pending& pending, const ViewParams& /*view*/
       }
       cube = textures.resolve(nearest->texture);
     }
-    const bool hasCube = cube.id != 0 && cube.target == GL_TEXTURE_CUBE_MAP;
-    api_->Uniform1i(u.hasCube, hasCube ? 1 : 0);
-    if (hasCube) {
-      api_->ActiveTexture(GL_TEXTURE1);
-      api_->BindTexture(GL_TEXTURE_CUBE_MAP, cube.id);
-    }
-    const BoundTexture reflection = textures.resolve(material.texture(ReflectionTexProperty));
-    const bool hasReflection =
+    variant.cube = cube.id != 0 && cube.target == GL_TEXTURE_CUBE_MAP;
+    reflection = textures.resolve(material.texture(ReflectionTexProperty));
+    variant.reflection =
         reflection.id != 0 && reflection.target == GL_TEXTURE_2D && material.hasMatrix(ProjMatrixProperty);
-    api_->Uniform1i(u.hasReflection, hasReflection ? 1 : 0);
-    if (hasReflection) {
-      const glm::mat4 projMatrix = material.getMatrix(ProjMatrixProperty);
-      api_->UniformMatrix4fv(u.projMatrix, 1, GL_FALSE, glm::value_ptr(projMatrix));
-      api_->Uniform1f(u.reflectionStrength, material.hasFloat("_ReflectionStrength")
-                                                ? material.getFloat("_ReflectionStrength")
-                                                : 0.25F + 0.5F * glossOf(material));
-      api_->ActiveTexture(GL_TEXTURE2);
-      api_->BindTexture(GL_TEXTURE_2D, reflection.id);
-    }
+    variant.fog = fogDensity_ > 0.0F;
+    variant.directionalLights = lights_.directional;
+    variant.pointLights = lights_.points;
   }
+  SurfaceProgram* surface = programs_.get(variant);
+  if (surface == nullptr) {
+    return;  // a program that does not build draws nothing (reported when the renderer started)
+  }
+  if (current_ != surface) {
+    current_ = surface;
+    surface->program.use();
+  }
+  if (surface->view != viewSerial_) {
+    setViewUniforms(*surface, view);
+  }
+  const SurfaceUniforms& u = surface->u;
+  api_->UniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.world));
+  api_->UniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(item.normalMatrix));
+  api_->Uniform4fv(u.color, 1, glm::value_ptr(material.color()));
+  const glm::vec2 scale = material.mainTextureScale();
+  const glm::vec2 offset = material.mainTextureOffset();
+  api_->Uniform4f(u.mainST, scale.x, scale.y, offset.x, offset.y);
+  if (variant.mainTexture) {
+    api_->ActiveTexture(GL_TEXTURE0);
+    api_->BindTexture(GL_TEXTURE_2D, main.id);
+  }
+  if (variant.lit) {
+    api_->Uniform1f(u.gloss, glossOf(material));
+    api_->Uniform1f(u.metallic, material.getFloat("_Metallic"));
+  }
+  if (variant.cube) {
+    api_->ActiveTexture(GL_TEXTURE1);
+    api_->BindTexture(GL_TEXTURE_CUBE_MAP, cube.id);
+  }
+  if (variant.reflection) {
+    const glm::mat4 projMatrix = material.getMatrix(ProjMatrixProperty);
+    api_->UniformMatrix4fv(u.projMatrix, 1, GL_FALSE, glm::value_ptr(projMatrix));
+    api_->Uniform3fv(u.lossyScale, 1, glm::value_ptr(item.lossyScale));
+    api_->Uniform1f(u.reflectionStrength, material.hasFloat("_ReflectionStrength")
+                                              ? material.getFloat("_ReflectionStrength")
+                                              : 0.25F + 0.5F * glossOf(material));
+    api_->ActiveTexture(GL_TEXTURE2);
+    api_->BindTexture(GL_TEXTURE_2D, reflection.id);
+  }
+  static bool timing = std::getenv("RWT") != nullptr;
+  auto t0 = std::chrono::steady_clock::now();
+  if (timing) api_->Finish(), t0 = std::chrono::steady_clock::now();
   pending.mesh->bind();
   pending.mesh->drawSubMesh(pending.subMesh);
+  if (timing) {
+    api_->Finish();
+    static int n = 0;
+    if (++n % 400 < 20)
+      fprintf(stderr, "draw %s kind %d: %.3f ms\n", material.name().c_str(),
+              (int)pending.item->renderer->mesh,
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+  }
   ++drawCalls_;
 }
 
 void SceneDrawer::draw(const ViewParams& view, const SceneSnapshot& scene, TextureResolver& textures,
                        const FallbackMaterial& fallback) {
   drawCalls_ = 0;
-  current_ = nullptr;
   viewProjection_ = view.projection * view.view;
   if (view.sky != nullptr) {
     const glm::vec3 sky(view.sky->color());
@@ -358,9 +335,8 @@ void SceneDrawer::draw(const ViewParams& view, const SceneSnapshot& scene, Textu
       (isTransparent(*material) ? transparent_ : opaque_).push_back(std::move(pending));
     }
   }
-  for (Surface* surface : {&lit_, &unlit_}) {
-    setViewUniforms(*surface, view, scene);
-  }
+  gatherLights(view, scene);
+  ++viewSerial_;
   current_ = nullptr;
   for (const Pending& pending : opaque_) {
     drawPending(pending, view, scene, textures);

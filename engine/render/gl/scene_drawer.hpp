@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
@@ -11,6 +12,8 @@
 #include "engine/render/gl/gpu_mesh.hpp"
 #include "engine/render/gl/scene_snapshot.hpp"
 #include "engine/render/gl/shader_program.hpp"
+#include "engine/render/gl/shader_sources.hpp"
+#include "engine/render/gl/surface_programs.hpp"
 #include "engine/render/material.hpp"
 
 namespace rw::render::gl {
@@ -64,19 +67,6 @@ class SceneDrawer {
   [[nodiscard]] int lastDrawCalls() const { return drawCalls_; }
 
  private:
-  struct SurfaceUniforms {
-    GLint model = -1, normalMatrix = -1, viewProjection = -1, mainST = -1, projMatrix = -1, lossyScale = -1;
-    GLint color = -1, mainTex = -1, hasMainTex = -1, gloss = -1, metallic = -1, cameraPosition = -1;
-    GLint ambient = -1, directionalCount = -1, directionalDirection = -1, directionalColor = -1;
-    GLint pointCount = -1, pointPosition = -1, pointColor = -1, spotDirection = -1;
-    GLint cube = -1, hasCube = -1, reflectionTex = -1, hasReflection = -1, reflectionStrength = -1;
-    GLint fogColor = -1, fogDensity = -1;
-  };
-  struct Surface {
-    explicit Surface(const GlApi& api) : program(api) {}
-    ShaderProgram program;
-    SurfaceUniforms u;
-  };
   struct Pending {
     const DrawItem* item;
     const GpuMesh* mesh;
@@ -84,27 +74,38 @@ class SceneDrawer {
     MaterialRef material;
     float distance;
   };
+  /// The lights of one view, as the programs take them.
+  struct ViewLights {
+    int directional = 0;
+    std::array<glm::vec3, shaders::MaxDirectionalLights> directions{};
+    std::array<glm::vec3, shaders::MaxDirectionalLights> colors{};
+    int points = 0;
+    std::array<glm::vec4, shaders::MaxPointLights> positions{};
+    std::array<glm::vec3, shaders::MaxPointLights> pointColors{};
+    std::array<glm::vec4, shaders::MaxPointLights> spots{};
+  };
 
+  void gatherLights(const ViewParams& view, const SceneSnapshot& scene);
   void drawSky(const ViewParams& view, TextureResolver& textures);
-  void setViewUniforms(Surface& surface, const ViewParams& view, const SceneSnapshot& scene);
+  void setViewUniforms(SurfaceProgram& surface, const ViewParams& view);
   void drawPending(const Pending& pending, const ViewParams& view, const SceneSnapshot& scene,
                    TextureResolver& textures);
-  static void locate(Surface& surface);
 
   const GlApi* api_;
   MeshCache meshes_;
-  Surface lit_;
-  Surface unlit_;
+  SurfacePrograms programs_;
   ShaderProgram sky_;
   GLuint emptyVao_ = 0;
   std::vector<Pending> opaque_;
   std::vector<Pending> transparent_;
+  ViewLights lights_;
   glm::mat4 viewProjection_{1.0F};
   glm::vec3 ambient_{0.35F};
   glm::vec3 fogColor_{0.7F};
   float fogDensity_ = 0.0F;
   glm::vec3 sunDirection_{0.0F, -1.0F, 0.0F};
-  Surface* current_ = nullptr;
+  std::uint64_t viewSerial_ = 0;
+  const SurfaceProgram* current_ = nullptr;
   int drawCalls_ = 0;
 };
 

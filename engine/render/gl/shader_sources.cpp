@@ -2,7 +2,10 @@
 
 namespace rw::render::gl::shaders {
 
-const std::string_view LitVertex = R"(#version 330 core
+// The surface programs are built in variants: the preamble defines which inputs a material
+// brings (HAS_MAIN_TEX, HAS_CUBE, HAS_REFLECTION, HAS_FOG) and how many lights shine
+// (DIRECTIONAL_COUNT, POINT_COUNT), so that no pixel pays for what its surface does not use.
+const std::string_view SurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -21,34 +24,33 @@ void main() {
   vWorld = world.xyz;
   vNormal = normalize(uNormalMatrix * aNormal);
   vUv = aUv * uMainST.xy + uMainST.zw;
+#ifdef HAS_REFLECTION
   vReflection = uProjMatrix * vec4(aPosition * uLossyScale, 1.0);
+#else
+  vReflection = vec4(0.0);
+#endif
   gl_Position = uViewProjection * world;
 }
 )";
 
-const std::string_view LitFragment = R"(#version 330 core
+const std::string_view LitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vReflection;
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
-uniform int uHasMainTex;
 uniform float uGloss;
 uniform float uMetallic;
 uniform vec3 uCameraPosition;
 uniform vec3 uAmbient;
-uniform int uDirectionalCount;
 uniform vec3 uDirectionalDirection[2];
 uniform vec3 uDirectionalColor[2];
-uniform int uPointCount;
 uniform vec4 uPointPosition[4];
 uniform vec3 uPointColor[4];
 uniform vec4 uSpotDirection[4];
 uniform samplerCube uCube;
-uniform int uHasCube;
 uniform sampler2D uReflectionTex;
-uniform int uHasReflection;
 uniform float uReflectionStrength;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
@@ -57,34 +59,34 @@ out vec4 fragColor;
 vec3 shade(vec3 albedo, vec3 n, vec3 v, vec3 l, vec3 radiance, float shininess, float specular) {
   float diffuse = max(dot(n, l), 0.0);
   vec3 h = normalize(l + v);
-  float highlight = diffuse > 0.0 ? pow(max(dot(n, h), 0.0), shininess) * specular : 0.0;
+  float highlight = pow(max(dot(n, h), 0.0), shininess) * specular * step(0.0001, diffuse);
   return radiance * (albedo * diffuse + vec3(highlight));
 }
 
 void main() {
   vec4 base = uColor;
-  if (uHasMainTex != 0) {
-    base *= texture(uMainTex, vUv);
-  }
+#ifdef HAS_MAIN_TEX
+  base *= texture(uMainTex, vUv);
+#endif
   vec3 n = normalize(vNormal);
-  if (!gl_FrontFacing) {
-    n = -n;
-  }
+  n = gl_FrontFacing ? n : -n;
   vec3 v = normalize(uCameraPosition - vWorld);
   float gloss = clamp(uGloss, 0.0, 1.0);
   float shininess = mix(6.0, 160.0, gloss);
   float specular = mix(0.04, 0.9, gloss);
   vec3 albedo = base.rgb * (1.0 - 0.6 * uMetallic);
   vec3 color = uAmbient * base.rgb;
-  for (int i = 0; i < uDirectionalCount; ++i) {
+#if DIRECTIONAL_COUNT > 0
+  for (int i = 0; i < DIRECTIONAL_COUNT; ++i) {
     color += shade(albedo, n, v, -uDirectionalDirection[i], uDirectionalColor[i], shininess, specular);
   }
-  for (int i = 0; i < uPointCount; ++i) {
+#endif
+#if POINT_COUNT > 0
+  for (int i = 0; i < POINT_COUNT; ++i) {
     vec3 toLight = uPointPosition[i].xyz - vWorld;
     float distance = length(toLight);
     vec3 l = toLight / max(distance, 1e-4);
-    float range = uPointPosition[i].w;
-    float falloff = clamp(1.0 - distance / range, 0.0, 1.0);
+    float falloff = clamp(1.0 - distance / uPointPosition[i].w, 0.0, 1.0);
     falloff *= falloff;
     if (uSpotDirection[i].w > -1.5) {
       float cone = dot(-l, uSpotDirection[i].xyz);
@@ -92,38 +94,39 @@ void main() {
     }
     color += shade(albedo, n, v, l, uPointColor[i] * falloff, shininess, specular);
   }
-  if (uHasCube != 0) {
-    vec3 r = reflect(-v, n);
-    float fresnel = mix(0.15, 1.0, pow(1.0 - max(dot(n, v), 0.0), 4.0));
-    color = mix(color, texture(uCube, r).rgb * mix(vec3(1.0), base.rgb, uMetallic), gloss * fresnel * 0.8);
-  }
-  if (uHasReflection != 0 && vReflection.w > 0.0) {
+#endif
+#ifdef HAS_CUBE
+  vec3 r = reflect(-v, n);
+  float fresnel = mix(0.15, 1.0, pow(1.0 - max(dot(n, v), 0.0), 4.0));
+  color = mix(color, texture(uCube, r).rgb * mix(vec3(1.0), base.rgb, uMetallic), gloss * fresnel * 0.8);
+#endif
+#ifdef HAS_REFLECTION
+  if (vReflection.w > 0.0) {
     vec2 uv = vReflection.xy / vReflection.w;
     color = mix(color, texture(uReflectionTex, uv).rgb, clamp(uReflectionStrength, 0.0, 1.0));
   }
-  if (uFogDensity > 0.0) {
-    float d = length(uCameraPosition - vWorld);
-    float fog = 1.0 - exp(-d * uFogDensity);
-    color = mix(color, uFogColor, clamp(fog, 0.0, 1.0));
-  }
+#endif
+#ifdef HAS_FOG
+  float fog = 1.0 - exp(-length(uCameraPosition - vWorld) * uFogDensity);
+  color = mix(color, uFogColor, clamp(fog, 0.0, 1.0));
+#endif
   fragColor = vec4(color, base.a);
 }
 )";
 
-const std::string_view UnlitFragment = R"(#version 330 core
+const std::string_view UnlitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vReflection;
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
-uniform int uHasMainTex;
 out vec4 fragColor;
 void main() {
   vec4 base = uColor;
-  if (uHasMainTex != 0) {
-    base *= texture(uMainTex, vUv);
-  }
+#ifdef HAS_MAIN_TEX
+  base *= texture(uMainTex, vUv);
+#endif
   fragColor = base;
 }
 )";

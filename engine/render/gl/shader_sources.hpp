@@ -14,9 +14,13 @@ inline constexpr int MaxPointLights = 4;
 /// Most directional lights one draw takes.
 inline constexpr int MaxDirectionalLights = 2;
 
+/// The version line every program starts with; the surface programs put their variant's
+/// definitions after it.
+inline constexpr std::string_view Version = "#version 330 core\n";
+/// Surfaces (lit and unlit share it).
+extern const std::string_view SurfaceVertex;
 /// Lit surfaces: diffuse and a gloss-driven highlight, an optional cube map reflection and an
 /// optional planar reflection texture, distance fog.
-extern const std::string_view LitVertex;
 extern const std::string_view LitFragment;
 /// Colour times main texture, no lighting.
 extern const std::string_view UnlitFragment;

@@ -37,7 +37,8 @@ const std::vector<Stop>& menuTour() {
       {"paint_shop",
        "click GarageCustomizeButton\nframes 2\nclick OpenPaintButton\nframes 10\nexpect active "
        "PaintShopMenu\n"},
-      {"company_profile", "launch MainMenu\nframes 5\nclick LogoInMM\nframes 5\nexpect active ProfilePage\n"},
+      {"company_profile",
+       "launch MainMenu\nframes 5\nclick CompanyButton\nframes 5\nexpect active ProfilePage\n"},
   };
   return stops;
 }

@@ -46,7 +46,9 @@ TEST_F(DragMouseOrbitTest, ClampAngleWrapsOnceThenClamps) {
 
 TEST_F(DragMouseOrbitTest, SitsDistanceBehindTheTargetAlongItsRotation) {
   EXPECT_NEAR(glm::length(cameraTransform().position() - glm::vec3(0.0F, 1.0F, 0.0F)), 5.0F, 1e-4F);
-  EXPECT_NEAR(cameraTransform().position().z, -4.0F, 1e-4F);
+  // No pitch yet: straight behind the target, at its height.
+  EXPECT_NEAR(cameraTransform().position().z, -5.0F, 1e-4F);
+  EXPECT_NEAR(cameraTransform().position().y, 1.0F, 1e-4F);
 }
 
 TEST_F(DragMouseOrbitTest, DragsOnlyAfterAPointerDownOnTheTouchArea) {
