@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/engine.hpp"
 #include "game/tasks/game_tasks_controller.hpp"
 #include "tests/support/engine_fixture.hpp"
@@ -74,7 +76,7 @@ TEST_F(TaskTimerTest, FiveMinutesEndOnTheTickThatCrossesZero) {
   while (!log().containsSinceMark("Time's Up . . . . .. . . . .  .") && ticks < 3000) {
     frames(1);
     if (timer->CurrentTime != last) {
-      ticks += static_cast<int>((last - timer->CurrentTime) / 7.0F + 0.5F);
+      ticks += static_cast<int>(std::lround((last - timer->CurrentTime) / 7.0F));
       last = timer->CurrentTime;
     }
   }
