@@ -79,10 +79,13 @@ int main(int argc, char** argv) {
   }
   if (options.mode == ringway::RunMode::Play) {
     if (std::unique_ptr<rw::SdlWindow> screen = rw::SdlWindow::open(window, windowError)) {
-      return ringway::window::playWindowed(*screen, screenRun, std::cout);
+      if (const auto status = ringway::window::playWindowed(*screen, screenRun, windowError)) {
+        return *status;
+      }
     }
     // Without a display the game shows itself playing: the autopilot drives the levels.
-    std::cout << "No window (" << windowError << "); the autopilot plays the levels headless instead.\n";
+    std::cout << "No display available (" << windowError
+              << "); the autopilot plays the levels headless instead.\n";
     const ringway::DemoSettings demo{std::nullopt, options.levels, options.fps, seed};
     return ringway::playDemo(demo, std::cout);
   }

@@ -50,7 +50,11 @@ void BM_ClearAndSwapFrame(benchmark::State& state) {
     finish();
   }
 }
-BENCHMARK(BM_ClearAndSwapFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ClearAndSwapFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 /// Plays `scene` for a while, then times whole engine frames (update, interface, drawing, swap).
 void sceneFrames(benchmark::State& state, const char* scene, int warmUpFrames) {
@@ -90,12 +94,22 @@ void sceneFrames(benchmark::State& state, const char* scene, int warmUpFrames) {
 void BM_MainMenuFrame(benchmark::State& state) {
   sceneFrames(state, ringway::scenes::MainMenu, 30);
 }
-BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0)->DenseRange(0, 2);
+BENCHMARK(BM_MainMenuFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->DenseRange(0, 2)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 void BM_LevelInPlayFrame(benchmark::State& state) {
   sceneFrames(state, ringway::scenes::GamePlay, 120);
 }
-BENCHMARK(BM_LevelInPlayFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0)->DenseRange(0, 2);
+BENCHMARK(BM_LevelInPlayFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->DenseRange(0, 2)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 /// From nothing to the first frame on screen: the window and its context, the session (store,
 /// engine, every system, the renderer's programs and the font), the start scene and its first

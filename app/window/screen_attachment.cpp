@@ -13,17 +13,25 @@
 namespace ringway::window {
 namespace {
 
-/// Where Debian keeps the font, for a data folder that has lost its copy.
+/// Where Debian keeps the font, for an asset folder that lacks its copy.
 constexpr const char* SystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 std::filesystem::path gameFont(rw::Log& log) {
-  const std::filesystem::path shipped = content::assetFolder() / "fonts" / "DejaVuSans.ttf";
+  std::filesystem::path shipped = content::assetFolder() / "fonts" / "DejaVuSans.ttf";
   std::error_code error;
   if (std::filesystem::is_regular_file(shipped, error)) {
     return shipped;
   }
   log.warning("The game's font " + shipped.string() + " is missing; trying " + SystemFont);
   return SystemFont;
+}
+
+/// Interface images are the game's image files, unless the session named a folder of its own.
+void useGameSprites(rw::Engine& engine) {
+  if (auto* interface = engine.system<rw::ui::InterfaceSystem>();
+      interface != nullptr && interface->sprites().folder().empty()) {
+    interface->sprites().setFolder(content::assetFolder());
+  }
 }
 
 }  // namespace
@@ -34,12 +42,14 @@ std::optional<std::string> attachScreen(rw::Engine& engine, rw::SdlWindow& windo
   const rw::SdlWindow* shown = &window;
   settings.drawableSize = [shown] { return shown->drawableSize(); };
   settings.fallback = defaultLooks();
+  settings.screenHasDepth = window.depthBits() >= 16;
   std::string error;
   if (rw::render::gl::installGlRenderer(engine, &rw::SdlWindow::procAddress, std::move(settings), error) ==
       nullptr) {
     return error;
   }
   rw::ui::installInterfaceDrawing(engine, rw::ui::InterfaceDrawingSettings{gameFont(engine.log())});
+  useGameSprites(engine);
   followWindowSize(engine, window);
   return std::nullopt;
 }

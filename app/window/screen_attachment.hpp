@@ -12,7 +12,8 @@ namespace ringway::window {
 
 /// Gives `engine` the drawing of windowed and offscreen runs: the OpenGL renderer over `window`'s
 /// context, the interface drawing with the game's font, and the interface laid out for the
-/// window's size. The engine must already have its interface system. The error text when the
+/// window's size. The engine must already have its interface system, and the window must outlive
+/// the engine (its renderer asks the window for its size every frame). The error text when the
 /// window's context cannot draw.
 [[nodiscard]] std::optional<std::string> attachScreen(rw::Engine& engine, rw::SdlWindow& window);
 

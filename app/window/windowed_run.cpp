@@ -22,11 +22,12 @@ class TypedText final : public rw::TextInputSink {
 
 }  // namespace
 
-int playWindowed(rw::SdlWindow& window, const ScreenRunOptions& options, std::ostream& out) {
+std::optional<int> playWindowed(rw::SdlWindow& window, const ScreenRunOptions& options,
+                                std::string& problem) {
   ScreenSession session(window, options.dataFolder, options.seed);
-  if (const auto& problem = session.problem()) {
-    out << "ringway: the window cannot draw: " << *problem << '\n';
-    return 2;
+  if (session.problem()) {
+    problem = "the window cannot draw: " + *session.problem();
+    return std::nullopt;
   }
   session.log().setEcho(rw::Log::echoToStderr);
   session.launch();

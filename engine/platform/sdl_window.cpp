@@ -21,7 +21,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
-    error = std::string("no display (") + SDL_GetError() + ")";
+    error = std::string("SDL cannot start its video: ") + SDL_GetError();
     return nullptr;
   }
   made->videoStarted_ = true;
@@ -29,7 +29,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
   made->driver_ = driver != nullptr ? driver : "";
   if (!options.offscreen &&
       std::find(InvisibleDrivers.begin(), InvisibleDrivers.end(), made->driver_) != InvisibleDrivers.end()) {
-    error = "no display (SDL video driver '" + made->driver_ + "')";
+    error = "SDL found no display, only its '" + made->driver_ + "' video driver";
     return nullptr;
   }
   SDL_GL_ResetAttributes();
@@ -37,8 +37,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  // The scene is drawn into images of its own; the window needs only colour.
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // With a depth buffer of its own the window can take a scene drawn at full size straight away.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   Uint32 flags = SDL_WINDOW_OPENGL;
   if (!options.offscreen) {
@@ -61,6 +61,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options, std::st
     return nullptr;
   }
   SDL_GL_MakeCurrent(made->window_, made->context_);
+  if (SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &made->depthBits_) != 0) {
+    made->depthBits_ = 0;
+  }
   made->setSwapInterval(options.vsync && !options.offscreen ? 1 : 0);
   return made;
 }

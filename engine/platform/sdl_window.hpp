@@ -38,6 +38,8 @@ class SdlWindow {
   bool setSwapInterval(int interval);
   void setFullscreen(bool fullscreen);
   [[nodiscard]] bool offscreen() const { return offscreen_; }
+  /// Bits of the window's own depth buffer (0: it has none).
+  [[nodiscard]] int depthBits() const { return depthBits_; }
   [[nodiscard]] const std::string& driver() const { return driver_; }
   [[nodiscard]] SDL_Window* handle() const { return window_; }
 
@@ -51,6 +53,7 @@ class SdlWindow {
   void* context_ = nullptr;
   bool offscreen_ = false;
   bool videoStarted_ = false;
+  int depthBits_ = 0;
   std::string driver_;
 };
 

@@ -111,9 +111,25 @@ MeshData buildTorus(int ringSegments, int tubeSegments) {
 }
 
 MeshData buildPlane() {
+  // A grid rather than one quad: a ground plane runs far past the camera, and the software
+  // rasteriser handles many small triangles much faster than two that reach the horizon.
+  constexpr int Cells = 16;
   MeshData mesh;
-  addQuad(mesh, {-0.5F, 0.0F, 0.5F}, {0.5F, 0.0F, 0.5F}, {0.5F, 0.0F, -0.5F}, {-0.5F, 0.0F, -0.5F},
-          {0, 1, 0});
+  for (int row = 0; row <= Cells; ++row) {
+    for (int column = 0; column <= Cells; ++column) {
+      const float u = static_cast<float>(column) / Cells;
+      const float v = static_cast<float>(row) / Cells;
+      mesh.vertices.push_back({{u - 0.5F, 0.0F, 0.5F - v}, {0.0F, 1.0F, 0.0F}, {u, 1.0F - v}});
+    }
+  }
+  for (int row = 0; row < Cells; ++row) {
+    for (int column = 0; column < Cells; ++column) {
+      const auto a = static_cast<std::uint32_t>(row * (Cells + 1) + column);
+      const auto below = a + static_cast<std::uint32_t>(Cells + 1);
+      // Seen from above: a, a+1 along +x, below toward -z.
+      mesh.indices.insert(mesh.indices.end(), {a, a + 1, below + 1, a, below + 1, below});
+    }
+  }
   finishSingle(mesh);
   return mesh;
 }

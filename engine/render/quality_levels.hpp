@@ -17,11 +17,13 @@ struct QualityLevel {
   int pixelLightCount = 4;
 };
 
-/// The game's quality levels, lowest first.
+/// The game's quality levels, lowest first. Picked for Mesa's software rasteriser as much as for
+/// a GPU: it shades every sample of a multisampled pixel, so anti-aliasing costs its sample count
+/// in full, and only the highest level pays for it.
 inline constexpr std::array<QualityLevel, 3> QualityLevels{{
     {"Low", 0.5F, 0, 1},
-    {"Medium", 0.75F, 2, 2},
-    {"High", 1.0F, 4, 4},
+    {"Medium", 0.75F, 0, 2},
+    {"High", 1.0F, 2, 4},
 }};
 
 /// The level `index` stands for, held within the table.

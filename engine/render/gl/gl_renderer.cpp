@@ -101,6 +101,11 @@ std::unique_ptr<GlResources> GlResources::create(ProcLoader loader, Log& log, st
     error = "shader " + problem;
     return nullptr;
   }
+  made->composite_ = std::make_unique<CompositeDrawer>(api);
+  if (std::string problem = made->composite_->initialise(); !problem.empty()) {
+    error = "shader " + problem;
+    return nullptr;
+  }
   made->overlay_ = std::make_unique<OverlayDrawer>(api);
   if (std::string problem = made->overlay_->initialise(); !problem.empty()) {
     error = "shader " + problem;
@@ -182,9 +187,8 @@ void GlRenderer::notifyListeners(const CameraView& current, const glm::mat4& vie
     return;
   }
   ++nesting_;
-  // By index: a listener may draw on request, which never changes this frame's list.
-  for (std::size_t i = 0; i < snapshot_.items.size(); ++i) {
-    const DrawItem& item = snapshot_.items[i];
+  // A listener may draw on request, which never changes this frame's list.
+  for (const DrawItem& item : snapshot_.items) {
     if (item.listeners.empty() || (cullingMask & (1U << static_cast<unsigned>(item.layer & 31))) == 0U) {
       continue;
     }
@@ -273,12 +277,16 @@ void GlRenderer::drawFrame(GLuint finalFramebuffer, glm::ivec2 size, int superSi
   }
 
   const QualityLevel& quality = qualityLevel(appliedQuality_);
-  RenderTarget& scene = finalFramebuffer == 0 ? sceneTarget_ : captureScene_;
   const glm::ivec2 sceneSize =
       superSize > 1 ? size
                     : glm::max(glm::ivec2(glm::round(glm::vec2(size) * quality.renderScale)), glm::ivec2(1));
   int samples = superSize > 1 ? 0 : std::min(quality.antiAliasing, resources_->maxSamples_);
-  if (!scene.ensure(sceneSize, samples, 24)) {
+  const bool targetHasDepth = finalFramebuffer == 0 ? settings_.screenHasDepth : captureFinalHasDepth_;
+  // Every full-screen pass counts on a software rasteriser: a scene of the target's size without
+  // multisampling is drawn straight into the target, with no image between.
+  const bool direct = samples == 0 && sceneSize == size && targetHasDepth;
+  RenderTarget& scene = finalFramebuffer == 0 ? sceneTarget_ : captureScene_;
+  if (!direct && !scene.ensure(sceneSize, samples, 24)) {
     samples = 0;
     if (!scene.ensure(sceneSize, 0, 24)) {
       engine_.log().error("The scene image of " + std::to_string(sceneSize.x) + " x " +
@@ -286,32 +294,54 @@ void GlRenderer::drawFrame(GLuint finalFramebuffer, glm::ivec2 size, int superSi
       return;
     }
   }
-  scene.bind();
-  api.ClearColor(0.0F, 0.0F, 0.0F, 1.0F);
-  api.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  const auto bindScene = [&] {
+    if (direct) {
+      api.BindFramebuffer(GL_FRAMEBUFFER, finalFramebuffer);
+      api.Viewport(0, 0, size.x, size.y);
+    } else {
+      scene.bind();
+    }
+  };
+  bindScene();
+  // The first camera clears the image itself unless it keeps what is there.
+  const auto first = std::find_if(cameras.begin(), cameras.end(), [](const Handle<Camera>& handle) {
+    const Camera* camera = handle.get();
+    return camera != nullptr && camera->isActiveAndEnabled();
+  });
+  if ((*first)->clearMode == ClearMode::DepthOnly) {
+    api.ClearColor(0.0F, 0.0F, 0.0F, 1.0F);
+    api.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   for (const Handle<Camera>& handle : cameras) {
     if (const Camera* camera = handle.get(); camera != nullptr && camera->isActiveAndEnabled()) {
-      drawCamera(
-          *camera, {}, [&scene] { scene.bind(); }, sceneSize, false);
+      drawCamera(*camera, {}, bindScene, sceneSize, false);
       ++stats_.cameras;
     }
   }
 
   api.Disable(GL_SCISSOR_TEST);
-  GLuint source = scene.framebuffer();
-  // A multisampled image is resolved straight onto the target when no stretching is needed.
-  if (samples > 0 && sceneSize != size && resolveTarget_.ensure(sceneSize, 0, 0)) {
+  if (direct) {
+    api.BindFramebuffer(GL_FRAMEBUFFER, finalFramebuffer);
+  } else if (samples > 0 && sceneSize == size && finalFramebuffer != 0) {
+    // Resolved straight onto an image of the same format (a window's may differ, which a
+    // multisample resolve does not allow).
     api.BindFramebuffer(GL_READ_FRAMEBUFFER, scene.framebuffer());
-    api.BindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveTarget_.framebuffer());
-    api.BlitFramebuffer(0, 0, sceneSize.x, sceneSize.y, 0, 0, sceneSize.x, sceneSize.y, GL_COLOR_BUFFER_BIT,
+    api.BindFramebuffer(GL_DRAW_FRAMEBUFFER, finalFramebuffer);
+    api.BlitFramebuffer(0, 0, sceneSize.x, sceneSize.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
                         GL_NEAREST);
-    source = resolveTarget_.framebuffer();
+    api.BindFramebuffer(GL_FRAMEBUFFER, finalFramebuffer);
+  } else {
+    GLuint image = scene.colorTexture();
+    if (samples > 0 && resolveTarget_.ensure(sceneSize, 0, 0)) {
+      api.BindFramebuffer(GL_READ_FRAMEBUFFER, scene.framebuffer());
+      api.BindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveTarget_.framebuffer());
+      api.BlitFramebuffer(0, 0, sceneSize.x, sceneSize.y, 0, 0, sceneSize.x, sceneSize.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+      image = resolveTarget_.colorTexture();
+    }
+    api.BindFramebuffer(GL_FRAMEBUFFER, finalFramebuffer);
+    resources_->composite_->draw(image, size);
   }
-  api.BindFramebuffer(GL_READ_FRAMEBUFFER, source);
-  api.BindFramebuffer(GL_DRAW_FRAMEBUFFER, finalFramebuffer);
-  api.BlitFramebuffer(0, 0, sceneSize.x, sceneSize.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
-                      sceneSize == size ? GL_NEAREST : GL_LINEAR);
-  api.BindFramebuffer(GL_FRAMEBUFFER, finalFramebuffer);
   drawOverlay(size, superSize);
 }
 
@@ -321,9 +351,14 @@ void GlRenderer::renderCamera(const Camera& camera, const ViewOverrides& overrid
   BindingGuard guard(resources_->api());
   ++nesting_;
   if (target == nullptr) {
-    const glm::ivec2 size = sceneTarget_.size();
-    drawCamera(
-        camera, overrides, [this] { sceneTarget_.bind(); }, size, false);
+    // Straight onto the window.
+    const glm::ivec2 size = screenSize();
+    const GlApi& api = resources_->api();
+    const auto bindScreen = [&api, size] {
+      api.BindFramebuffer(GL_FRAMEBUFFER, 0);
+      api.Viewport(0, 0, size.x, size.y);
+    };
+    drawCamera(camera, overrides, bindScreen, size, false);
   } else if (target->shape() == TextureShape::Flat) {
     RenderTarget& rt = flatTarget(*target);
     drawCamera(
@@ -454,7 +489,8 @@ std::optional<std::string> GlRenderer::captureScreenshot(const std::filesystem::
   }
   const glm::ivec2 size = screen * factor;
   BindingGuard guard(api);
-  if (!captureFinal_.ensure(size, 0, 0)) {
+  captureFinalHasDepth_ = captureFinal_.ensure(size, 0, 24);
+  if (!captureFinalHasDepth_) {
     return "an image of " + std::to_string(size.x) + " x " + std::to_string(size.y) + " cannot be made";
   }
   drawFrame(captureFinal_.framebuffer(), size, factor);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/engine.hpp"
+#include "engine/render/gl/composite_drawer.hpp"
 #include "engine/render/gl/gl_api.hpp"
 #include "engine/render/gl/overlay_drawer.hpp"
 #include "engine/render/gl/render_target.hpp"
@@ -29,6 +30,9 @@ struct GlRendererSettings {
   std::function<glm::ivec2()> drawableSize;
   /// Materials for renderers that bring none; none given: a plain grey.
   FallbackMaterial fallback;
+  /// Whether the window's framebuffer has a depth buffer, so that a scene at full size without
+  /// multisampling can be drawn into it directly.
+  bool screenHasDepth = false;
 };
 
 /// The OpenGL objects of one context: functions, programs, the interface drawer. Made before the
@@ -51,6 +55,7 @@ class GlResources {
   int maxSamples_ = 0;
   int maxSize_ = 4096;
   std::unique_ptr<SceneDrawer> scene_;
+  std::unique_ptr<CompositeDrawer> composite_;
   std::unique_ptr<OverlayDrawer> overlay_;
 };
 
@@ -142,6 +147,7 @@ class GlRenderer final : public EngineSystem,
   std::map<std::uint64_t, CubeTexture> cubeTextures_;
   std::vector<PendingShot> pendingShots_;
   MaterialRef defaultMaterial_;
+  bool captureFinalHasDepth_ = false;
   int appliedQuality_ = -1;
   int pixelLightCount_ = 4;
   int nesting_ = 0;

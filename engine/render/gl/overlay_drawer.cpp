@@ -109,11 +109,11 @@ void OverlayDrawer::draw(const ImDrawData& data, glm::ivec2 targetSize) {
   for (int n = 0; n < data.CmdListsCount; ++n) {
     const ImDrawList& list = *data.CmdLists[n];
     api_->BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    api_->BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.VtxBuffer.Size) * sizeof(ImDrawVert),
+    api_->BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.VtxBuffer.Size * sizeof(ImDrawVert)),
                      list.VtxBuffer.Data, GL_STREAM_DRAW);
     api_->BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     api_->BufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(list.IdxBuffer.Size) * sizeof(ImDrawIdx), list.IdxBuffer.Data,
+                     static_cast<GLsizeiptr>(list.IdxBuffer.Size * sizeof(ImDrawIdx)), list.IdxBuffer.Data,
                      GL_STREAM_DRAW);
     for (const ImDrawCmd& command : list.CmdBuffer) {
       if (command.UserCallback != nullptr || command.ElemCount == 0) {
@@ -133,8 +133,8 @@ void OverlayDrawer::draw(const ImDrawData& data, glm::ivec2 targetSize) {
       api_->DrawElementsBaseVertex(
           GL_TRIANGLES, static_cast<GLsizei>(command.ElemCount),
           sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
-          reinterpret_cast<const void*>(static_cast<std::uintptr_t>(command.IdxOffset) *
-                                        sizeof(ImDrawIdx)),  // NOLINT
+          // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes buffer offsets as pointers
+          reinterpret_cast<const void*>(static_cast<std::uintptr_t>(command.IdxOffset) * sizeof(ImDrawIdx)),
           static_cast<GLint>(command.VtxOffset));
     }
   }

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/gl/shader_sources.hpp"
@@ -240,19 +237,8 @@ void SceneDrawer::drawPending(const Pending& pending, const ViewParams& view, co
     api_->ActiveTexture(GL_TEXTURE2);
     api_->BindTexture(GL_TEXTURE_2D, reflection.id);
   }
-  static bool timing = std::getenv("RWT") != nullptr;
-  auto t0 = std::chrono::steady_clock::now();
-  if (timing) api_->Finish(), t0 = std::chrono::steady_clock::now();
   pending.mesh->bind();
   pending.mesh->drawSubMesh(pending.subMesh);
-  if (timing) {
-    api_->Finish();
-    static int n = 0;
-    if (++n % 400 < 20)
-      fprintf(stderr, "draw %s kind %d: %.3f ms\n", material.name().c_str(),
-              (int)pending.item->renderer->mesh,
-              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-  }
   ++drawCalls_;
 }
 
@@ -278,7 +264,8 @@ void SceneDrawer::draw(const ViewParams& view, const SceneSnapshot& scene, Textu
   api_->Enable(GL_CULL_FACE);
   api_->CullFace(GL_BACK);
   api_->FrontFace(view.counterClockwiseFront ? GL_CCW : GL_CW);
-  switch (view.clearMode) {
+  const bool skyCovers = view.clearMode == ClearMode::Sky && view.sky != nullptr;
+  switch (skyCovers ? ClearMode::DepthOnly : view.clearMode) {
     case ClearMode::Sky:
     case ClearMode::SolidColor:
       api_->ClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, 1.0F);
@@ -295,7 +282,7 @@ void SceneDrawer::draw(const ViewParams& view, const SceneSnapshot& scene, Textu
       break;
     }
   }
-  if (view.clearMode == ClearMode::Sky && view.sky != nullptr) {
+  if (skyCovers) {
     drawSky(view, textures);
   }
 
@@ -338,6 +325,9 @@ void SceneDrawer::draw(const ViewParams& view, const SceneSnapshot& scene, Textu
   gatherLights(view, scene);
   ++viewSerial_;
   current_ = nullptr;
+  // Near surfaces first, so that the depth test spares the shading of what they hide.
+  std::stable_sort(opaque_.begin(), opaque_.end(),
+                   [](const Pending& a, const Pending& b) { return a.distance < b.distance; });
   for (const Pending& pending : opaque_) {
     drawPending(pending, view, scene, textures);
   }

@@ -114,7 +114,7 @@ void SceneCollector::collect(Engine& engine, SceneSnapshot& into) {
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& entry : cameras) {
-    into.cameras.push_back(std::move(entry.second));
+    into.cameras.push_back(entry.second);
   }
 }
 

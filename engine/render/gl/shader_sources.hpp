@@ -27,6 +27,9 @@ extern const std::string_view UnlitFragment;
 /// The sky behind everything, from a full-screen triangle.
 extern const std::string_view SkyVertex;
 extern const std::string_view SkyFragment;
+/// Copies the scene image onto the screen, stretched with bilinear filtering.
+extern const std::string_view CompositeVertex;
+extern const std::string_view CompositeFragment;
 /// The interface's triangles.
 extern const std::string_view OverlayVertex;
 extern const std::string_view OverlayFragment;

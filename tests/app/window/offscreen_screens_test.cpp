@@ -96,7 +96,8 @@ double differingShare(const Image& a, const Image& b) {
     differing +=
         (a.rgb[i] != b.rgb[i] || a.rgb[i + 1] != b.rgb[i + 1] || a.rgb[i + 2] != b.rgb[i + 2]) ? 1 : 0;
   }
-  return static_cast<double>(differing) / static_cast<double>(a.rgb.size() / 3);
+  const std::size_t pixels = a.rgb.size() / 3;
+  return static_cast<double>(differing) / static_cast<double>(pixels);
 }
 
 class OffscreenScreensTest : public ::testing::Test {

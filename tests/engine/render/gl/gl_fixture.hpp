@@ -64,6 +64,7 @@ class GlFixture : public EngineFixture {
     settings.assetFolder = dir_.path();
     const rw::SdlWindow* shown = window_.get();
     settings.drawableSize = [shown] { return shown->drawableSize(); };
+    settings.screenHasDepth = window_->depthBits() >= 16;
     renderer_ =
         rw::render::gl::installGlRenderer(engine(), &rw::SdlWindow::procAddress, std::move(settings), error);
     if (renderer_ == nullptr) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
+#include <array>
+
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -156,6 +158,26 @@ TEST_F(GlRendererTest, ACameraDrawnOnRequestFeedsARenderTextureOthersSample) {
   EXPECT_EQ(renderer().stats().cameras, 1) << "a disabled camera draws only on request";
 }
 
+TEST_F(GlRendererTest, EachFrameReachesTheWindowAtEveryQualityLevel) {
+  loadScene("S", [](rw::Scene& s) {
+    camera(s);
+    shape(s, MeshKind::Box, unlit({1.0F, 0.0F, 0.0F, 1.0F}));
+  });
+  const rw::render::gl::GlApi& api = renderer().resources().api();
+  for (const int level : {0, 1, 2}) {
+    platform().setQualityLevel(level);
+    frames(1);
+    std::array<std::uint8_t, 8> pixels{};
+    api.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    api.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    api.ReadPixels(Width / 2, Height / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    api.ReadPixels(1, 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data() + 4);
+    EXPECT_EQ(glm::ivec3(pixels[0], pixels[1], pixels[2]), glm::ivec3(255, 0, 0)) << "level " << level;
+    EXPECT_EQ(glm::ivec3(pixels[4], pixels[5], pixels[6]), glm::ivec3(0, 0, 102)) << "level " << level;
+    EXPECT_EQ(api.GetError(), static_cast<GLenum>(GL_NO_ERROR));
+  }
+}
+
 TEST_F(GlRendererTest, ScreenshotsAreDrawnAtTheirSizeFactor) {
   loadScene("S", [](rw::Scene& s) { camera(s); });
   const Picture p = capture(3);
@@ -166,17 +188,25 @@ TEST_F(GlRendererTest, ScreenshotsAreDrawnAtTheirSizeFactor) {
   EXPECT_FALSE(std::filesystem::exists(dir_.path() / "capture0.png.partial", error));
 }
 
-TEST_F(GlRendererTest, TheQualityLevelSetsTheLightBudget) {
-  loadScene("S", [](rw::Scene& s) { camera(s); });
-  platform().setQualityLevel(0);
-  frames(1);
-  EXPECT_EQ(renderer().appliedQuality(), 0);
-  EXPECT_EQ(renderer().pixelLightCount(), 1);
-  platform().setQualityLevel(2);
-  frames(1);
-  EXPECT_EQ(renderer().pixelLightCount(), 4);
-  // Every level draws the same picture, only sharper or softer.
-  EXPECT_EQ(centre(capture()), glm::ivec3(0, 0, 102));
+TEST_F(GlRendererTest, EveryQualityLevelDrawsThePictureAndSetsTheLightBudget) {
+  loadScene("S", [](rw::Scene& s) {
+    camera(s);
+    shape(s, MeshKind::Box, unlit({1.0F, 0.0F, 0.0F, 1.0F}));
+  });
+  struct Case {
+    int level;
+    int pixelLights;
+  };
+  // Low and Medium draw a smaller image and stretch it; High draws at full size, multisampled.
+  for (const Case c : {Case{0, 1}, Case{1, 2}, Case{2, 4}}) {
+    platform().setQualityLevel(c.level);
+    frames(1);
+    EXPECT_EQ(renderer().appliedQuality(), c.level);
+    EXPECT_EQ(renderer().pixelLightCount(), c.pixelLights);
+    const Picture p = capture();
+    EXPECT_EQ(centre(p), glm::ivec3(255, 0, 0)) << "level " << c.level;
+    EXPECT_EQ(p.at(2, 2), glm::ivec3(0, 0, 102)) << "level " << c.level;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#include "engine/render/gl/composite_drawer.hpp"
+
+#include "engine/render/gl/shader_sources.hpp"
+
+namespace rw::render::gl {
+
+CompositeDrawer::~CompositeDrawer() {
+  if (vao_ != 0) {
+    api_->DeleteVertexArrays(1, &vao_);
+  }
+}
+
+std::string CompositeDrawer::initialise() {
+  if (std::string error = program_.build(shaders::CompositeVertex, shaders::CompositeFragment, {});
+      !error.empty()) {
+    return "composite: " + error;
+  }
+  program_.use();
+  api_->Uniform1i(program_.uniform("uScene"), 0);
+  api_->GenVertexArrays(1, &vao_);
+  return {};
+}
+
+void CompositeDrawer::draw(GLuint sceneTexture, glm::ivec2 targetSize) {
+  api_->Viewport(0, 0, targetSize.x, targetSize.y);
+  api_->Disable(GL_DEPTH_TEST);
+  api_->Disable(GL_CULL_FACE);
+  api_->Disable(GL_BLEND);
+  api_->Disable(GL_SCISSOR_TEST);
+  program_.use();
+  api_->ActiveTexture(GL_TEXTURE0);
+  api_->BindTexture(GL_TEXTURE_2D, sceneTexture);
+  api_->BindVertexArray(vao_);
+  api_->DrawArrays(GL_TRIANGLES, 0, 3);
+  api_->BindVertexArray(0);
+}
+
+}  // namespace rw::render::gl
