@@ -5,16 +5,11 @@
 #include "engine/core/transform.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "game/audio/sound_controller.hpp"
+#include "game/interface/object_switch.hpp"
 #include "game/shell/pref_keys.hpp"
 
 namespace ringway {
 namespace {
-
-void setActive(const rw::ObjectHandle& object, bool active) {
-  if (rw::GameObject* o = object.get()) {
-    o->setActive(active);
-  }
-}
 
 /// The first component named `typeName` on `root` or below it, inactive objects included.
 rw::Component* findInTree(const rw::GameObject& root, std::string_view typeName) {

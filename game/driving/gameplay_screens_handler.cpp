@@ -3,6 +3,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/prefs/preference_store.hpp"
+#include "game/interface/object_switch.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "game/shell/scene_names.hpp"
 #include "game/shell/static_calls.hpp"
@@ -10,12 +11,6 @@
 
 namespace ringway {
 namespace {
-
-void setActive(const rw::ObjectHandle& object, bool active) {
-  if (rw::GameObject* o = object.get()) {
-    o->setActive(active);
-  }
-}
 
 bool isActive(const rw::ObjectHandle& object) {
   const rw::GameObject* o = object.get();

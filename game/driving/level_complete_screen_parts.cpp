@@ -2,24 +2,13 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/prefs/preference_store.hpp"
+#include "game/interface/object_switch.hpp"
 #include "game/shell/pref_keys.hpp"
 
 namespace ringway {
-namespace {
-
-void setAll(const std::vector<rw::ObjectHandle>& objects, bool active) {
-  for (const auto& handle : objects) {
-    if (rw::GameObject* object = handle.get()) {
-      object->setActive(active);
-    }
-  }
-}
-
-}  // namespace
-
 void characterDanceOnCompletion::start() {
   vehicleNo = engine().prefs().getInt(keys::SelectedVehicleNum);
-  setAll(characters, false);
+  setAllActive(characters, false);
   if (vehicleNo >= 0 && static_cast<std::size_t>(vehicleNo) < characters.size()) {
     if (rw::GameObject* character = characters[static_cast<std::size_t>(vehicleNo)].get()) {
       character->setActive(true);
@@ -28,15 +17,15 @@ void characterDanceOnCompletion::start() {
 }
 
 void disableUiOnComplete::start() {
-  setAll(ui, false);
+  setAllActive(ui, false);
 }
 
 void disableTimer::start() {
-  setAll(go, false);
+  setAllActive(go, false);
 }
 
 void disableTimer::onDisable() {
-  setAll(go, true);
+  setAllActive(go, true);
 }
 
 void stoptime::start() {

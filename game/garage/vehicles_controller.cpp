@@ -67,17 +67,8 @@ void VehiclesController::ShowVehicles() {
 void VehiclesController::VehicleSpecifications(int i) {
   rw::GameObject* v = vehicle(i);
   const auto* specs = v != nullptr ? v->getComponent<ringway::VehicleSpecifications>() : nullptr;
-  if (specs == nullptr) {
-    return;
-  }
-  if (rw::ui::Slider* bar = SpeedPower.get()) {
-    bar->setValue(specs->speedPower);
-  }
-  if (rw::ui::Slider* bar = BrakesPower.get()) {
-    bar->setValue(specs->BrakesPower);
-  }
-  if (rw::ui::Slider* bar = HandlingPower.get()) {
-    bar->setValue(specs->HandlingPower);
+  if (specs != nullptr) {
+    specs->showOn(SpeedPower, BrakesPower, HandlingPower);
   }
 }
 

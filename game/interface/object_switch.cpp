@@ -13,4 +13,10 @@ void setAllActive(const std::vector<rw::ObjectHandle>& objects, bool active) {
   }
 }
 
+void setActive(const rw::ObjectHandle& object, bool active) {
+  if (rw::GameObject* o = object.get()) {
+    o->setActive(active);
+  }
+}
+
 }  // namespace ringway

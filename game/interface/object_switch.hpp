@@ -10,4 +10,7 @@ namespace ringway {
 /// entries are skipped.
 void setAllActive(const std::vector<rw::ObjectHandle>& objects, bool active);
 
+/// Activates or deactivates `object` when it still exists.
+void setActive(const rw::ObjectHandle& object, bool active);
+
 }  // namespace ringway

@@ -3,19 +3,10 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/prefs/preference_store.hpp"
+#include "game/interface/object_switch.hpp"
 #include "game/shell/pref_keys.hpp"
 
 namespace ringway {
-namespace {
-
-void setActive(const rw::ObjectHandle& object, bool active) {
-  if (rw::GameObject* o = object.get()) {
-    o->setActive(active);
-  }
-}
-
-}  // namespace
-
 void VehicleLockController::describe(rw::TypeBuilder<VehicleLockController>& type) {
   type.op("Unlock", &VehicleLockController::Unlock).op("Purchase", &VehicleLockController::Purchase);
 }

@@ -87,17 +87,8 @@ void VehicleSelectionController::VehicleSpecifications(int i) {
   const auto at = indexIn(Vehicles.size(), i);
   rw::GameObject* vehicle = at ? Vehicles[*at].get() : nullptr;
   const auto* specs = vehicle != nullptr ? vehicle->getComponent<ringway::VehicleSpecifications>() : nullptr;
-  if (specs == nullptr) {
-    return;
-  }
-  if (rw::ui::Slider* bar = SpeedPower.get()) {
-    bar->setValue(specs->speedPower);
-  }
-  if (rw::ui::Slider* bar = BrakesPower.get()) {
-    bar->setValue(specs->BrakesPower);
-  }
-  if (rw::ui::Slider* bar = HandlingPower.get()) {
-    bar->setValue(specs->HandlingPower);
+  if (specs != nullptr) {
+    specs->showOn(SpeedPower, BrakesPower, HandlingPower);
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
+#include "engine/ui/slider.hpp"
 
 namespace ringway {
 
@@ -13,6 +15,20 @@ class VehicleSpecifications : public rw::Component {
   float speedPower = 0.0F;
   float BrakesPower = 0.0F;
   float HandlingPower = 0.0F;
+
+  /// Puts the three values on the bars that exist.
+  void showOn(const rw::Handle<rw::ui::Slider>& speed, const rw::Handle<rw::ui::Slider>& brakes,
+              const rw::Handle<rw::ui::Slider>& handling) const {
+    if (rw::ui::Slider* bar = speed.get()) {
+      bar->setValue(speedPower);
+    }
+    if (rw::ui::Slider* bar = brakes.get()) {
+      bar->setValue(BrakesPower);
+    }
+    if (rw::ui::Slider* bar = handling.get()) {
+      bar->setValue(HandlingPower);
+    }
+  }
 };
 
 }  // namespace ringway

@@ -8,6 +8,7 @@
 #include "engine/platform/platform.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "engine/ui/button.hpp"
+#include "game/interface/object_switch.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "game/shell/static_calls.hpp"
 #include "game/tasks/task_timer.hpp"
@@ -21,12 +22,6 @@ constexpr float LevelTime = 18000.0F;
 void setText(const rw::Handle<rw::ui::Text>& text, std::string value) {
   if (rw::ui::Text* t = text.get()) {
     t->text = std::move(value);
-  }
-}
-
-void setActive(const rw::ObjectHandle& object, bool active) {
-  if (rw::GameObject* o = object.get()) {
-    o->setActive(active);
   }
 }
 

@@ -4,19 +4,10 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "game/audio/sound_manager.hpp"
+#include "game/interface/object_switch.hpp"
 #include "game/tasks/game_tasks_controller.hpp"
 
 namespace ringway {
-namespace {
-
-void setActive(const rw::ObjectHandle& object, bool active) {
-  if (rw::GameObject* o = object.get()) {
-    o->setActive(active);
-  }
-}
-
-}  // namespace
-
 void RingsManagement::describe(rw::TypeBuilder<RingsManagement>& type) {
   type.op("TriggeredWithCar", &RingsManagement::TriggeredWithCar);
 }
