@@ -35,7 +35,7 @@ void GamePlayController::describe(rw::TypeBuilder<GamePlayController>& type) {
       .op("Ok_ObjectiveClick", &GamePlayController::Ok_ObjectiveClick)
       .op("ResetButtonPressed", &GamePlayController::ResetButtonPressed)
       .op("GameOver", &GamePlayController::GameOver)
-      .op("_GameOverEffect", &GamePlayController::_GameOverEffect)
+      .op("_GameOverEffect", &GamePlayController::ShowGameOverEffect)
       .op("RestartGamePlay", &GamePlayController::RestartGamePlay)
       .op("NormalStateOfVehicle", &GamePlayController::NormalStateOfVehicle)
       .op("GameComplete", &GamePlayController::GameComplete)
@@ -144,7 +144,7 @@ void GamePlayController::Check_NoOfChancesLeft() {
   invoke("_GameOverEffect", 0.5F);
 }
 
-void GamePlayController::_GameOverEffect() {
+void GamePlayController::ShowGameOverEffect() {
   setActive(GameOverEffect, true);
   if (rw::GameObject* effect = GameOverEffect.get()) {
     if (auto* animator = effect->getComponent<rw::animation::Animator>()) {

@@ -62,7 +62,7 @@ class GamePlayController : public rw::Component {
   void Ok_ObjectiveClick();
   void ResetButtonPressed();
   void GameOver();
-  void _GameOverEffect();
+  void ShowGameOverEffect();
   void RestartGamePlay();
   void NormalStateOfVehicle();
   void GameComplete();

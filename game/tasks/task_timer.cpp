@@ -99,7 +99,7 @@ void TaskTimer::TimeOver() {
 }
 
 std::string TaskTimer::GetTImeValueFormated() {
-  const std::string text = formatTimeSpan(static_cast<double>(CurrentTime), isCheckPointFormat);
+  std::string text = formatTimeSpan(static_cast<double>(CurrentTime), isCheckPointFormat);
   const float v = CurrentTime;
   if (v > HurryLow && v <= HurryHigh && !isHurry) {
     isHurry = true;

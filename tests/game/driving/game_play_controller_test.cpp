@@ -22,7 +22,7 @@ class DrivingLevelTest : public testing::EngineFixture {
         start.transform().setPosition({5.0F * static_cast<float>(i), 0.0F, 3.0F});
         c.Levels.push_back({start.handle(), "Park it", 3, objects.handle(), 250 * (i + 1)});
       }
-      c.Vehicles.push_back([](rw::Scene& scene, rw::GameObject* parent) -> rw::GameObject& {
+      c.Vehicles.emplace_back([](rw::Scene& scene, rw::GameObject* parent) -> rw::GameObject& {
         return scene.create("Car", parent);
       });
       c.NoOfChances = s.create("Chances").addComponent<rw::ui::Text>().handleAs<rw::ui::Text>();

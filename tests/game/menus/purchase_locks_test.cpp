@@ -14,13 +14,13 @@ class PurchaseLocksTest : public testing::EngineFixture {
  protected:
   /// A lock on an item that starts hidden, so each test decides when it is first shown.
   template <class Lock>
-  rw::Handle<Lock> item(int price, std::string prefix, int id) {
+  rw::Handle<Lock> item(int price, const std::string& prefix, int id) {
     rw::Handle<Lock> lock;
     loadScene("Shop", [&](rw::Scene& s) {
       rw::GameObject& object = s.create("Item");
       auto& l = object.addComponent<Lock>();
       l.price = price;
-      l.prefix = std::move(prefix);
+      l.prefix = prefix;
       l.id = id;
       rw::GameObject& padlock = s.create("Padlock", &object);
       rw::GameObject& label = s.create("Price", &object);
