@@ -72,6 +72,14 @@ TEST_F(BackHandlersTest, GameplayDialogClosedByItsOwnButtonCountsAsClosed) {
   back();
   frames(1);
   ASSERT_TRUE(handler->dialog.isOpen()) << "the next back key opens a new dialog";
+  EXPECT_FLOAT_EQ(engine().timeScale(), 0.01F);
+  back();
+  frames(1);
+  EXPECT_FALSE(handler->dialog.isOpen());
+  EXPECT_EQ(engine().timeScale(), 1.0F) << "the back key closes it and resumes as well";
+  back();
+  frames(1);
+  ASSERT_TRUE(handler->dialog.isOpen());
   auto* dialog = handler->dialog.ExitDialogueInstance->getComponent<ExitButtonGameplayHandler>();
   EXPECT_EQ(dialog->GameplayExitSceneName, "MainMenu");
   dialog->ExitGameplayYesPressed();
