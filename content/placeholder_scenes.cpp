@@ -2,13 +2,9 @@
 #include "content/widgets.hpp"
 #include "game/shell/ads_test_scene_handler.hpp"
 
-// The product screen and the advertising test screen hold what the scene flow needs today.
+// The advertising test screen holds what the scene flow needs today.
 
 namespace ringway::content {
-
-void buildProductPurchase(rw::Scene& scene) {
-  label(canvas(scene), "Title", "Products");
-}
 
 void buildAdsTestScene(rw::Scene& scene) {
   rw::GameObject& ui = canvas(scene);

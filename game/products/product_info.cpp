@@ -115,7 +115,7 @@ bool ProductInfo::TryPurchaseWithCoins() {
   UpdatePurchase();
   prefs.setInt(keys::TotalCoins, prefs.getInt(keys::TotalCoins) - record_.PriceInCoins);
   const rw::Value event = std::string("AnyCoinPurchase");
-  callStatic(engine_, "RatingSystem", "ReportEvent", rw::Args(&event, 1));
+  callStatic(engine_, "RatingSystem", "EventDidOccur", rw::Args(&event, 1));
   return true;
 }
 
