@@ -8,6 +8,7 @@
 
 #include "app/data_folder.hpp"
 #include "app/game_session.hpp"
+#include "engine/ui/button.hpp"
 #include "game/driving/autopilot.hpp"
 #include "game/driving/gameplay_screens_handler.hpp"
 #include "game/shell/pref_keys.hpp"
@@ -74,6 +75,37 @@ class Demo {
         },
         30.0);
   }
+
+  /// Presses the control of the object named `name` as a tap would: nothing happens when it is
+  /// missing, hidden or not interactable.
+  bool press(const std::string& name) {
+    rw::GameObject* object = engine_.findAny(name);
+    auto* button =
+        object != nullptr && object->activeInHierarchy() ? object->getComponent<rw::ui::Button>() : nullptr;
+    return button != nullptr && button->click();
+  }
+
+  /// From the main menu to `level` in play, the way a player gets there: play, the vehicle, the
+  /// level selection screen, the level's button and play again. False when a step did not lead on.
+  bool throughMenus(int level) {
+    // The daily reward opens over the menu on a fresh install: close it unclaimed.
+    runUntil([&] { return shows(engine_, "DailyRewardCloseButton"); }, 2.0);
+    press("DailyRewardCloseButton");
+    runUntil([] { return false; }, 0.1);
+    if (!press("PlayButton") || !runUntil([&] { return shows(engine_, "VSPlayButton"); }, 2.0) ||
+        !press("VSPlayButton") ||
+        !runUntil([&] { return engine_.scenes().activeName() == scenes::LevelSelection; }, 10.0)) {
+      return false;
+    }
+    runUntil([] { return false; }, 0.1);
+    // One of the two button styles is shown; the hidden one ignores the press.
+    const std::string number = std::to_string(level + 1);
+    const bool chosen = press("SimpleLevel" + number) || press("ScrollLevel" + number);
+    return chosen && press("LSPlayButton");
+  }
+
+  /// The level-complete screen's next-level button.
+  bool nextLevel() { return press("/Canvas/GameCompleteScreen/NextButton"); }
 
   Outcome play(int level) {
     rw::vehicle::VehicleController* vehicle = rw::vehicle::findPlayerVehicle(engine_).get();
@@ -152,7 +184,7 @@ int playDemo(const DemoSettings& settings, std::ostream& out) {
   double driven = 0.0;
   int coins = 0;
   {
-    GameSession session(folder, settings.seed);
+    GameSession session(folder, settings.seed, settings.adsServer);
     Demo demo(session, settings.fps, out);
     rw::Engine& engine = session.engine();
     session.launch();
@@ -161,22 +193,34 @@ int playDemo(const DemoSettings& settings, std::ostream& out) {
     engine.prefs().setInt(keys::TotalLevels, 50);
     engine.prefs().setInt(keys::UnlockedLevelsCount,
                           std::max(1, engine.prefs().getInt(keys::UnlockedLevelsCount)));
-    engine.prefs().setInt(keys::SelectedLevel, 0);
-    ZOLTApplication::LoadLevel(engine, scenes::GamePlay);
+    if (!demo.throughMenus(0)) {
+      out << "The menus did not lead to level 1; starting it directly\n";
+      engine.prefs().setInt(keys::SelectedLevel, 0);
+      ZOLTApplication::LoadLevel(engine, scenes::GamePlay);
+    }
     for (int level = 0; level < settings.levels; ++level) {
       if (!demo.reachGamePlay()) {
         out << "Level " << level + 1 << " never started\n";
         break;
       }
       const double startedAt = engine.time().unscaledTime;
-      if (demo.play(level) == Outcome::Completed) {
-        ++completed;
-      }
+      const Outcome outcome = demo.play(level);
+      completed += outcome == Outcome::Completed ? 1 : 0;
       driven += engine.time().unscaledTime - startedAt;
-      // Next level, through the result screen's button (or straight on after a failure).
-      engine.setTimeScale(1.0F);
-      engine.prefs().setInt(keys::SelectedLevel, level + 1);
-      ZOLTApplication::LoadLevel(engine, scenes::GamePlay);
+      if (level + 1 == settings.levels) {
+        break;
+      }
+      // On through the level-complete screen's button; after a failure the next level (locked to a
+      // player) is started directly.
+      const bool next = outcome == Outcome::Completed && demo.nextLevel();
+      if (!next) {
+        if (outcome == Outcome::Completed) {
+          out << "The level-complete screen offered no next level; starting it directly\n";
+        }
+        engine.setTimeScale(1.0F);
+        engine.prefs().setInt(keys::SelectedLevel, level + 1);
+        ZOLTApplication::LoadLevel(engine, scenes::GamePlay);
+      }
     }
     coins = engine.prefs().getInt(keys::TotalCoins);
   }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <string>
 
 namespace ringway {
 
@@ -13,6 +14,8 @@ struct DemoSettings {
   int levels = 50;
   int fps = 60;
   std::uint64_t seed = 0;
+  /// `--ads-server`; empty: the shipped address.
+  std::string adsServer;
 };
 
 /// The autopilot plays the task levels one after another through the real scene flow, headless,

@@ -16,9 +16,7 @@
 #include "game/tasks/task_timer.hpp"
 
 namespace ringway::content::gameplay {
-namespace {
 
-/// A full-screen overlay with a title and a row of buttons bound to the result-screen handler.
 rw::GameObject& screen(rw::GameObject& canvasRoot, const std::string& name, const std::string& title,
                        const rw::ObjectHandle& handler,
                        const std::vector<std::pair<std::string, std::string>>& buttons) {
@@ -54,6 +52,8 @@ rw::Template exitDialogTemplate() {
     return dialog;
   };
 }
+
+namespace {
 
 /// After every fifth level the player first picks one of three cards for a gift.
 void buildCardGiftScreen(rw::Scene& scene, rw::GameObject& ui, rw::GameObject& screensObject) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
 #include "game/levels/task_level_data.hpp"
 #include "game/vehicles/vehicle_catalog.hpp"
@@ -17,6 +20,8 @@ namespace ringway::content::gameplay {
 struct SceneState {
   std::vector<TaskLevelData> levels;
   VehicleCatalog catalog;
+  /// The scene holds the parking challenges instead of the task levels.
+  bool parking = false;
 };
 
 /// Ground, light, camera.
@@ -29,5 +34,22 @@ void buildTutorial(rw::Scene& scene);
 void buildLevels(rw::Scene& scene, const std::vector<TaskLevelData>& levels);
 /// One inactive vehicle per catalogue entry, tagged as the player's.
 void buildVehicles(rw::Scene& scene, const VehicleCatalog& catalog);
+/// Builds vehicle `index` of the catalogue, active, wherever it is instantiated.
+rw::Template vehicleTemplate(const VehicleCatalog& catalog, std::size_t index);
+
+/// A full-screen overlay with a title and a row of buttons bound to the result-screen handler
+/// (caption, operation of `GameplayScreensHandler`); each button is named after its caption.
+rw::GameObject& screen(rw::GameObject& canvasRoot, const std::string& name, const std::string& title,
+                       const rw::ObjectHandle& handler,
+                       const std::vector<std::pair<std::string, std::string>>& buttons);
+/// The dialog the back key opens during play.
+rw::Template exitDialogTemplate();
+
+/// The parking challenges' controllers, HUD, objective panel and result screens.
+void buildParkingInterface(rw::Scene& scene);
+/// One inactive layout per parking challenge (start, lane, bay, parked cars and cones).
+void buildParkingLevels(rw::Scene& scene);
+/// The drivable vehicles, as templates the driving level controller spawns.
+void buildParkingVehicles(rw::Scene& scene, const VehicleCatalog& catalog);
 
 }  // namespace ringway::content::gameplay

@@ -4,6 +4,7 @@
 #include "content/gameplay/gameplay_parts.hpp"
 #include "content/scene_builders.hpp"
 #include "engine/core/engine.hpp"
+#include "game/driving/play_mode.hpp"
 #include "game/tasks/game_tasks_controller.hpp"
 
 namespace ringway::content {
@@ -25,14 +26,29 @@ std::vector<rw::SceneBuildStep> gamePlaySteps() {
           scene.engine().log().error("No vehicles: " + vehicles.error);
         }
         state->catalog = vehicles.catalog;
+        state->parking = playMode(scene.engine()) == PlayMode::Parking;
         gameplay::buildWorld(scene);
       },
-      [](rw::Scene& scene) {
+      [state](rw::Scene& scene) {
+        if (state->parking) {
+          gameplay::buildParkingInterface(scene);
+          return;
+        }
         gameplay::buildInterface(scene);
         gameplay::buildTutorial(scene);
       },
-      [state](rw::Scene& scene) { gameplay::buildLevels(scene, state->levels); },
       [state](rw::Scene& scene) {
+        if (state->parking) {
+          gameplay::buildParkingLevels(scene);
+          return;
+        }
+        gameplay::buildLevels(scene, state->levels);
+      },
+      [state](rw::Scene& scene) {
+        if (state->parking) {
+          gameplay::buildParkingVehicles(scene, state->catalog);
+          return;
+        }
         gameplay::buildVehicles(scene, state->catalog);
         // Hand the controller its levels and vehicles, in order.
         rw::GameObject* controllerObject = scene.findAny("GameController");

@@ -17,9 +17,9 @@
 namespace ringway::content::gameplay {
 namespace {
 
-void buildVehicle(rw::Scene& scene, rw::GameObject& root, const VehicleSpec& spec, std::size_t index,
-                  const std::vector<PaintColour>& palette) {
-  rw::GameObject& vehicle = scene.create("Vehicle" + std::to_string(index), &root);
+rw::GameObject& buildVehicle(rw::Scene& scene, rw::GameObject* root, const VehicleSpec& spec,
+                             std::size_t index, const std::vector<PaintColour>& palette) {
+  rw::GameObject& vehicle = scene.create("Vehicle" + std::to_string(index), root);
   vehicle.setTag(std::string(PlayerTag));
   const glm::vec3 size = spec.bodySize;  // length, height, width
   auto& body = vehicle.addComponent<rw::physics::RigidBody>();
@@ -60,9 +60,8 @@ void buildVehicle(rw::Scene& scene, rw::GameObject& root, const VehicleSpec& spe
   // The body is drawn with the vehicle's shared body material, in the paint the garage chose.
   if (rw::render::RenderWorld* world = rw::render::renderWorld(scene.engine())) {
     rw::render::MaterialRef body = world->materials().obtain(bodyMaterialName(static_cast<int>(index)));
-    const int paint = scene.engine().prefs().hasKey(keys::color(static_cast<int>(index)))
-                          ? scene.engine().prefs().getInt(keys::color(static_cast<int>(index)))
-                          : spec.factoryColour;
+    // A vehicle never painted wears palette colour 0, as the garage shows it ("Color" + n reads 0).
+    const int paint = scene.engine().prefs().getInt(keys::color(static_cast<int>(index)));
     if (paint >= 0 && static_cast<std::size_t>(paint) < palette.size()) {
       body->setColor(glm::vec4(palette[static_cast<std::size_t>(paint)].rgb, 1.0F));
     }
@@ -78,7 +77,7 @@ void buildVehicle(rw::Scene& scene, rw::GameObject& root, const VehicleSpec& spe
   }
   vehicle.addComponent<VehicleEffect>().Meshes.push_back(model.handle());
   vehicle.addComponent<PlayerVehicleSettings>();
-  vehicle.setActive(false);
+  return vehicle;
 }
 
 }  // namespace
@@ -86,8 +85,15 @@ void buildVehicle(rw::Scene& scene, rw::GameObject& root, const VehicleSpec& spe
 void buildVehicles(rw::Scene& scene, const VehicleCatalog& catalog) {
   rw::GameObject& root = scene.create("Vehicles");
   for (std::size_t i = 0; i < catalog.vehicles.size(); ++i) {
-    buildVehicle(scene, root, catalog.vehicles[i], i, catalog.palette);
+    buildVehicle(scene, &root, catalog.vehicles[i], i, catalog.palette).setActive(false);
   }
+}
+
+rw::Template vehicleTemplate(const VehicleCatalog& catalog, std::size_t index) {
+  return [spec = catalog.vehicles.at(index), palette = catalog.palette, index](
+             rw::Scene& scene, rw::GameObject* parent) -> rw::GameObject& {
+    return buildVehicle(scene, parent, spec, index, palette);
+  };
 }
 
 }  // namespace ringway::content::gameplay

@@ -7,6 +7,8 @@
 #include "engine/core/engine.hpp"
 #include "game/ads/ad_framework.hpp"
 #include "game/ads/place_ad_framework.hpp"
+#include "game/driving/parking_challenge_button.hpp"
+#include "game/driving/play_mode.hpp"
 #include "game/menus/level_selection_button.hpp"
 #include "game/menus/lock_controller.hpp"
 #include "game/menus/mode_selection_controller.hpp"
@@ -83,7 +85,7 @@ void modeCards(rw::Scene& scene, LevelSelectionBuild& build) {
     const char* caption;
     int price;
   };
-  static constexpr Card Cards[] = {{"Career", 0}, {"Time Attack", 3000}, {"Night Drive", 8000}};
+  static constexpr Card Cards[] = {{"Parking: Lane", 0}, {"Parking: Corner", 3000}, {"Parking: Chicane", 8000}};
   for (int i = 0; i < 3; ++i) {
     rw::ui::Button& card = buttonAt(cards, "ModeCard" + std::to_string(i), Cards[i].caption, Centre,
                                     {-250.0F + 250.0F * static_cast<float>(i), 0.0F}, {230.0F, 100.0F});
@@ -104,6 +106,10 @@ void modeCards(rw::Scene& scene, LevelSelectionBuild& build) {
     lock.Hover = hover.handle();
     lock.priceText = textOf(progress);
     bindClick(card, modes, "SelectModeNum", {std::int64_t{i}});
+    // Each card opens one parking challenge; an open card plays it at once.
+    auto& challenge = card.gameObject().addComponent<ParkingChallengeButton>();
+    challenge.Challenge = i;
+    bindClick(card, challenge, "PlayChallenge");
     modes.Modes.push_back(card.gameObject().handle());
   }
   bindClick(buttonAt(screen, "ModeBuyButton", "Unlock Mode", Bottom, {-200.0F, 45.0F}), modes,
@@ -123,8 +129,10 @@ void modeCards(rw::Scene& scene, LevelSelectionBuild& build) {
 void screenButtons(rw::Scene& scene, LevelSelectionBuild& build) {
   rw::GameObject& screen = *build.screen;
   SelectionSceneButtons& buttons = *build.buttons;
-  bindClick(buttonAt(screen, "LSPlayButton", "Play", BottomRight, {-150.0F, 130.0F}), buttons,
-            "NextButtonPressed");
+  rw::ui::Button& play = buttonAt(screen, "LSPlayButton", "Play", BottomRight, {-150.0F, 130.0F});
+  // The level buttons play the task levels, even after a parking challenge was played last.
+  play.onClick.add([&prefs = scene.engine().prefs()] { choosePlayMode(prefs, PlayMode::Tasks); });
+  bindClick(play, buttons, "NextButtonPressed");
   bindClick(buttonAt(screen, "LSProductsButton", "Shop", BottomRight, {-150.0F, 60.0F}), buttons,
             "ProductsPurchaseButtonPressed");
   bindClick(buttonAt(screen, "LSBackButton", "Back", TopLeft, {100.0F, -36.0F}, SmallButton), buttons,

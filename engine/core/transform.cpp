@@ -1,11 +1,51 @@
 #include "engine/core/transform.hpp"
 
+#include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.hpp"
 
 namespace rw {
+
+namespace {
+
+/// Stamps only have to grow, so one counter serves every engine of the process.
+std::uint64_t freshStamp() {
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+/// Bitwise, so that a value written again unchanged (NaN included) reads as unchanged.
+bool sameBits(float a, float b) {
+  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+bool sameBits(const glm::vec3& a, const glm::vec3& b) {
+  return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z);
+}
+bool sameBits(const glm::quat& a, const glm::quat& b) {
+  return sameBits(a.w, b.w) && sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z);
+}
+
+}  // namespace
+
+Transform::Transform(GameObject& owner) : owner_(&owner), stamp_(freshStamp()) {}
+
+std::uint64_t Transform::worldStamp() const {
+  const ObjectHandle parentHandle = owner_->parent();
+  if (!sameBits(localPosition, seenPosition_) || !sameBits(localRotation, seenRotation_) ||
+      !sameBits(localScale, seenScale_) || !(parentHandle == seenParent_)) {
+    seenPosition_ = localPosition;
+    seenRotation_ = localRotation;
+    seenScale_ = localScale;
+    seenParent_ = parentHandle;
+    stamp_ = freshStamp();
+  }
+  const GameObject* parentObject = parentHandle.get();
+  return parentObject == nullptr ? stamp_ : std::max(stamp_, parentObject->transform().worldStamp());
+}
 
 Transform* Transform::parent() const {
   GameObject* parentObject = owner_->parent().get();

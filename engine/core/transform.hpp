@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/handle.hpp"
 
 namespace rw {
 
@@ -11,7 +14,7 @@ class GameObject;
 /// root). World values are derived from the parent chain on each query.
 class Transform {
  public:
-  explicit Transform(GameObject& owner) : owner_(&owner) {}
+  explicit Transform(GameObject& owner);
 
   glm::vec3 localPosition{0.0F};
   glm::quat localRotation{1.0F, 0.0F, 0.0F, 0.0F};
@@ -42,8 +45,25 @@ class Transform {
   static glm::quat fromEuler(const glm::vec3& degrees);
   static glm::vec3 toEuler(const glm::quat& rotation);
 
+  /// A cheap test of "has the world placement moved since I last looked": a number that is the
+  /// same as long as neither this transform nor any transform above it was written or re-parented,
+  /// and larger than every number returned before once one of them was. Comparing it with a copy
+  /// kept from the last look replaces rebuilding and comparing world matrices.
+  ///
+  /// The local fields are public and written directly, so writes are noticed here rather than
+  /// counted where they happen: each transform keeps a copy of the fields (and of its parent) as it
+  /// last saw them, and takes a fresh stamp from a process-wide counter when they differ. A write
+  /// that puts back the very value seen last goes unnoticed, which is right: nothing moved.
+  [[nodiscard]] std::uint64_t worldStamp() const;
+
  private:
   GameObject* owner_;
+  // What `worldStamp` last saw; mutable because looking is what brings the stamp up to date.
+  mutable glm::vec3 seenPosition_{0.0F};
+  mutable glm::quat seenRotation_{1.0F, 0.0F, 0.0F, 0.0F};
+  mutable glm::vec3 seenScale_{1.0F};
+  mutable ObjectHandle seenParent_;
+  mutable std::uint64_t stamp_;
 };
 
 }  // namespace rw

@@ -63,6 +63,9 @@ struct PhysicsRecord {
 
   /// The owner object's world matrix when the record was last placed (static colliders, triggers).
   glm::mat4 placedMatrix{0.0F};
+  /// The owner transform's world stamp when the record was last placed: while it reads the same,
+  /// nothing above the collider moved and the placement is not looked at again.
+  std::uint64_t placedStamp = 0;
   /// The local transform written after the last step (dynamic bodies): anything else means the
   /// game moved the object, and the body is moved there.
   glm::vec3 writtenPosition{0.0F};

@@ -179,6 +179,7 @@ void buildLooseRecord(PhysicsRecord& record, btDiscreteDynamicsWorld& world, Log
   world.addCollisionObject(&object, record.group, groups::maskOf(record.group));
   record.inWorld = true;
   record.placedMatrix = placement.matrix;
+  record.placedStamp = collider->gameObject().transform().worldStamp();
 }
 
 }  // namespace rw::physics

@@ -60,7 +60,15 @@ void pushTransforms(const std::vector<std::unique_ptr<PhysicsRecord>>& records,
       pushBody(*record, *object);
       continue;
     }
-    const glm::mat4 matrix = object->transform().worldMatrix();
+    // Static colliders and triggers far outnumber bodies and almost never move: the stamp says so
+    // without building a world matrix.
+    const Transform& transform = object->transform();
+    const std::uint64_t stamp = transform.worldStamp();
+    if (stamp == record->placedStamp) {
+      continue;
+    }
+    record->placedStamp = stamp;
+    const glm::mat4 matrix = transform.worldMatrix();
     if (matrix == record->placedMatrix) {
       continue;
     }

@@ -109,8 +109,9 @@ void Autopilot::fixedUpdate() {
   }
   const RingsManagement* rings = cached(rings_);
   const CoursePath* path = cached(path_);
-  const rw::GameObject* target = rings != nullptr ? rings->objectToPoint.get() : nullptr;
-  if (target == nullptr || path == nullptr || path->points.size() < 2) {
+  // A level without rings (a parking challenge) is driven to the end of its road.
+  const bool targetShows = rings == nullptr || rings->objectToPoint.get() != nullptr;
+  if (!targetShows || path == nullptr || path->points.size() < 2) {
     vehicle->setExternalInput(0.0F, 0.0F, 1.0F);
     return;
   }

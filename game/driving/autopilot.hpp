@@ -11,8 +11,9 @@ class RingsManagement;
 /// Drives the player's vehicle along the road toward the current target of the level's rings
 /// (the ring showing, then the destination): it steers toward a point a little ahead on the road
 /// (pure pursuit, so the wheel angle shrinks as the speed grows), slows just enough for the bends
-/// ahead and stops in the destination. Added to the vehicle by the scenario `autopilot on` and by
-/// the demo; disabling it hands the vehicle back to the player.
+/// ahead and stops in the destination. On a level without rings (a parking challenge) it drives the
+/// road to its end and stops there. Added to the vehicle by the scenario `autopilot on` and by the
+/// demo; disabling it hands the vehicle back to the player.
 class Autopilot : public rw::Component {
  public:
   static constexpr std::string_view TypeName = "Autopilot";

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/gtc/constants.hpp>
+#include <string>
 
 #include "engine/physics/capsule_collider.hpp"
 #include "engine/physics/mesh_collider.hpp"
@@ -113,6 +115,78 @@ TEST_F(LineCastDetailTest, StaticCollidersFollowTheirTransformAndScale) {
   ASSERT_TRUE(hit.has_value());
   EXPECT_NEAR(hit->point.z, 4.0F, 1e-3F);
 }
+
+class StaticMoveTest;
+
+struct MoveCase {
+  const char* name;
+  /// Moves the wall (a unit box at z 2 under Holder under Root, all else at the origin) after it
+  /// was placed and a few steps ran; may step in between.
+  std::function<void(StaticMoveTest& fixture, rw::GameObject& root, rw::GameObject& holder,
+                     rw::GameObject& wall)>
+      move;
+  float nearFaceZ;
+};
+
+class StaticMoveTest : public PhysicsFixture, public ::testing::WithParamInterface<MoveCase> {
+ public:
+  using PhysicsFixture::steps;
+};
+
+// Placed static colliders are only looked at again when a transform above them changed: every kind
+// of change must still reach the simulation.
+TEST_P(StaticMoveTest, AMovedStaticColliderIsWhereTheRayFindsIt) {
+  rw::GameObject& root = scene().create("Root");
+  rw::GameObject& holder = scene().create("Holder", &root);
+  rw::GameObject& wall = scene().create("Wall", &holder);
+  wall.transform().localPosition = {0.0F, 0.0F, 2.0F};
+  wall.addComponent<rw::physics::BoxCollider>(glm::vec3(1.0F));
+  steps(3);
+  GetParam().move(*this, root, holder, wall);
+  steps(1);
+  const auto hit = world.lineCast({0.0F, 0.0F, -20.0F}, {0.0F, 0.0F, 20.0F});
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->gameObject.get(), &wall);
+  EXPECT_NEAR(hit->point.z, GetParam().nearFaceZ, 1e-3F);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, StaticMoveTest,
+    ::testing::Values(
+        MoveCase{"Unmoved", [](auto&, auto&, auto&, auto&) {}, 1.5F},
+        MoveCase{"OwnField", [](auto&, auto&, auto&, auto& wall) { wall.transform().localPosition.z = 6.0F; },
+                 5.5F},
+        MoveCase{"WorldSetter",
+                 [](auto&, auto&, auto&, auto& wall) {
+                   wall.transform().setPosition({0.0F, 0.0F, -4.0F});
+                 },
+                 -4.5F},
+        MoveCase{"ParentMoved",
+                 [](auto&, auto&, auto& holder, auto&) { holder.transform().localPosition.z = 5.0F; }, 6.5F},
+        MoveCase{"GrandparentTurned",
+                 [](auto&, auto& root, auto&, auto&) {
+                   root.transform().localRotation = glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0));
+                 },
+                 -2.5F},
+        MoveCase{"ParentScaled",
+                 [](auto&, auto&, auto& holder, auto&) { holder.transform().localScale = glm::vec3(2.0F); },
+                 3.0F},
+        MoveCase{"Reparented",
+                 [](auto& fixture, auto&, auto&, auto& wall) {
+                   rw::GameObject& far = wall.scene().create("Far");
+                   far.transform().localPosition.z = 8.0F;
+                   fixture.steps(1);
+                   wall.setParent(far.handle());
+                 },
+                 9.5F},
+        MoveCase{"AwayAndBack",
+                 [](auto& fixture, auto&, auto&, auto& wall) {
+                   wall.transform().localPosition.z = 12.0F;
+                   fixture.steps(1);
+                   wall.transform().localPosition.z = 2.0F;
+                 },
+                 1.5F}),
+    [](const ::testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LineCastDetailTest, DisabledCollidersAndInactiveObjectsAreNotHitUntilTheyComeBack) {
   rw::GameObject& wall = staticBox("Wall", {0.0F, 0.0F, 2.0F}, {1.0F, 1.0F, 1.0F});
