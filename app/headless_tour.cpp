@@ -38,9 +38,9 @@ void runFor(GameSession& session, float seconds, int fps) {
 
 }  // namespace
 
-int playHeadlessTour(const std::filesystem::path& dataFolder, std::uint64_t seed, int fps,
-                     std::ostream& out) {
-  GameSession session(dataFolder, seed);
+int playHeadlessTour(const std::filesystem::path& dataFolder, std::uint64_t seed, int fps, std::ostream& out,
+                     const std::string& adsServer) {
+  GameSession session(dataFolder, seed, adsServer);
   session.log().setEcho([&out](const rw::LogLine& line) {
     const char* level = line.level == rw::LogLevel::Error     ? "error"
                         : line.level == rw::LogLevel::Warning ? "warning"

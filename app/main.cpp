@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
 
   if (options.mode == ringway::RunMode::Demo) {
     const ringway::DemoSettings demo{options.dataFolder, options.levels, options.fps,
-                                     options.seed.value_or(0)};
+                                     options.seed.value_or(0), options.adsServer};
     return ringway::playDemo(demo, std::cout);
   }
   const std::filesystem::path dataFolder = options.dataFolder.value_or(ringway::DataFolder::defaultPath());
@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
   window.fullscreen = options.fullscreen;
   std::string windowError;
   if (options.mode == ringway::RunMode::Scenario) {
-    ringway::scenario::RunSettings settings{dataFolder, options.fps, options.seed.value_or(0), {}};
+    ringway::scenario::RunSettings settings{
+        dataFolder, options.fps, options.seed.value_or(0), {}, options.adsServer};
     std::unique_ptr<rw::SdlWindow> screen;
     if (options.offscreen) {
       screen = rw::SdlWindow::open(window, windowError);
@@ -86,8 +87,8 @@ int main(int argc, char** argv) {
     // Without a display the game shows itself playing: the autopilot drives the levels.
     std::cout << "No display available (" << windowError
               << "); the autopilot plays the levels headless instead.\n";
-    const ringway::DemoSettings demo{std::nullopt, options.levels, options.fps, seed};
+    const ringway::DemoSettings demo{std::nullopt, options.levels, options.fps, seed, options.adsServer};
     return ringway::playDemo(demo, std::cout);
   }
-  return ringway::playHeadlessTour(dataFolder, seed, options.fps, std::cout);
+  return ringway::playHeadlessTour(dataFolder, seed, options.fps, std::cout, options.adsServer);
 }

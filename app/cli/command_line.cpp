@@ -4,6 +4,8 @@
 #include <limits>
 #include <vector>
 
+#include "engine/net/http_address.hpp"
+
 namespace ringway {
 namespace {
 
@@ -123,6 +125,13 @@ CommandLineResult parseCommandLine(std::span<const std::string_view> arguments) 
       }
       (name == "--width" ? options.width : options.height) = *side;
       sizeGiven = true;
+    } else if (name == "--ads-server") {
+      const auto value = takesValue();
+      if (!value || !rw::net::isHttpAddress(*value)) {
+        return failure("--ads-server needs an http:// or https:// address, got '" +
+                       std::string(value.value_or("")) + "'");
+      }
+      options.adsServer = std::string(*value);
     } else if (name == "--seed") {
       const auto value = takesValue();
       const auto seed = value ? parseWhole<std::uint64_t>(*value) : std::nullopt;
@@ -179,6 +188,8 @@ std::string usageText() {
          "                      (default: $XDG_DATA_HOME/ringway or ~/.local/share/ringway)\n"
          "  --fps N             frames per second of simulated time, 1 to 1000 (default 60)\n"
          "  --seed N            seed of the random numbers (default 0 for scenarios)\n"
+         "  --ads-server URL    base address of the advertisement settings server for this run\n"
+         "                      (http:// or https:// only; default: the one the game ships with)\n"
          "  --help              show this text\n"
          "  --version           show the version\n";
 }

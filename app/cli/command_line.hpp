@@ -28,6 +28,9 @@ struct CommandLine {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
+  /// Base address of the advertisement settings server for this run (an http:// or https://
+  /// address); empty: the one the game's identifiers asset names.
+  std::string adsServer;
 };
 
 /// Either the options, or the one-line error for a bad command line.

@@ -69,7 +69,7 @@ std::int64_t framesFor(double seconds, int fps) {
 }  // namespace
 
 ScenarioRunner::ScenarioRunner(RunSettings settings, std::ostream& out)
-    : settings_(std::move(settings)), out_(out) {}
+    : settings_(std::move(settings)), out_(out), adsServer_(settings_.adsServer) {}
 
 ScenarioRunner::~ScenarioRunner() = default;
 

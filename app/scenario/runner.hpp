@@ -28,6 +28,8 @@ struct RunSettings {
   /// Gives each new session's engine the drawing of an offscreen run, so that `screenshot` works;
   /// empty for headless runs (which refuse `screenshot`). The error text when it cannot.
   std::function<std::optional<std::string>(rw::Engine&)> attachScreen{};
+  /// `--ads-server`: the settings server's base address until a `server` line names another.
+  std::string adsServer{};
 };
 
 /// `expect` and `until` lines that held and that failed; `stopped` when a failed `until` or a

@@ -26,6 +26,12 @@ TEST(CommandLineTest, ReadsEveryOptionInBothForms) {
   EXPECT_EQ(joined.options->mode, RunMode::Headless);
   EXPECT_EQ(joined.options->fps, 120);
   EXPECT_EQ(joined.options->seed, 18446744073709551615ULL);
+
+  EXPECT_EQ(parseArgs({"--ads-server", "http://127.0.0.1:9000/"}).options->adsServer,
+            "http://127.0.0.1:9000/");
+  EXPECT_EQ(parseArgs({"--ads-server=HTTPS://ads.example.com"}).options->adsServer,
+            "HTTPS://ads.example.com");
+  EXPECT_EQ(parseArgs({}).options->adsServer, "") << "absent: the shipped address";
 }
 
 TEST(CommandLineTest, DefaultsToPlayAtSixtyFrames) {
@@ -57,6 +63,11 @@ TEST(CommandLineTest, BadArgumentsGiveOneLineErrors) {
       {{"--scenario="}, "--scenario needs a file name"},
       {{"--data-dir"}, "--data-dir needs a folder name"},
       {{"--headless=yes"}, "--headless takes no value"},
+      {{"--ads-server"}, "--ads-server needs an http:// or https:// address, got ''"},
+      {{"--ads-server", "file:///etc/passwd"}, "got 'file:///etc/passwd'"},
+      {{"--ads-server", "ftp://127.0.0.1/"}, "got 'ftp://127.0.0.1/'"},
+      {{"--ads-server", "127.0.0.1:9000"}, "got '127.0.0.1:9000'"},
+      {{"--ads-server=http://"}, "got 'http://'"},
   };
   for (const auto& c : cases) {
     const auto result = parseArgs(c.arguments);
