@@ -41,7 +41,8 @@ AdFramework::AdFramework(rw::Engine& engine, AdFrameworkSettings settings)
       totalTimeout_(settings.totalTimeout),
       fetcher_(settings.fetcher ? std::move(settings.fetcher) : std::make_shared<rw::net::CurlFetcher>()),
       sandbox_(engine.log(), engine.time(), settings.sandbox),
-      networks_(std::make_unique<AdNetworks>(sandboxNetworks(sandbox_))) {
+      networks_(std::make_unique<AdNetworks>(sandboxNetworks(sandbox_))),
+      decodePicturesOnWorker_(settings.decodePicturesOnWorker) {
   if (!settings.serverOverride.empty()) {
     setServerOverride(settings.serverOverride);
   }
@@ -63,6 +64,10 @@ rw::net::Download AdFramework::fetchSettingsFile(const std::string& url) {
 
 rw::net::Download AdFramework::fetchPicture(const std::string& url) {
   return fetch(url, PictureLimit);
+}
+
+PictureDecode AdFramework::decodePicture(std::string bytes) const {
+  return decodePicturesOnWorker_ ? PictureDecode::start(std::move(bytes)) : PictureDecode::now(bytes);
 }
 
 void AdFramework::setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total) {

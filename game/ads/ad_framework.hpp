@@ -29,6 +29,10 @@ struct AdFrameworkSettings {
   SandboxTiming sandbox;
   /// Null: downloads go over libcurl.
   std::shared_ptr<rw::net::HttpFetcher> fetcher;
+  /// Icon pictures are decoded on a worker thread so that a large one never holds up a frame.
+  /// Off: decoded at once on the caller's thread, for runs whose frames do not follow the clock
+  /// (a test stepping frames flat out would otherwise see game time race past the decode).
+  bool decodePicturesOnWorker = true;
 };
 
 /// The advertising framework's services for one engine: downloads, the networks' SDKs (sandbox
@@ -54,6 +58,8 @@ class AdFramework final : public rw::EngineSystem {
   [[nodiscard]] rw::net::Download fetchSettingsFile(const std::string& url);
   /// An icon picture (at most 2 MiB).
   [[nodiscard]] rw::net::Download fetchPicture(const std::string& url);
+  /// Decodes a downloaded picture, on a worker thread unless the settings say otherwise.
+  [[nodiscard]] PictureDecode decodePicture(std::string bytes) const;
   void setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total);
 
   /// The settings server's base address for this run, ending with "/": the override when set,
@@ -88,6 +94,7 @@ class AdFramework final : public rw::EngineSystem {
   AdSandbox sandbox_;
   std::unique_ptr<AdNetworks> networks_;
   PictureStore pictures_;
+  bool decodePicturesOnWorker_;
   ChartboostSettings chartboostSettings_;
 };
 

@@ -1,5 +1,7 @@
 #include "game/ads/advertisement_event.hpp"
 
+#include <limits>
+
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/prefs/preference_store.hpp"
@@ -7,10 +9,13 @@
 
 namespace ringway {
 void AdvertisementEvent::RefreshAdvertisementRandomRangeLimits() {
+  // A settings file may give shares whose sum is beyond an int: the total stops at the largest
+  // int, and the entries past it get empty ranges, so they are never chosen.
+  constexpr int Largest = std::numeric_limits<int>::max();
   int total = 0;
   for (AdvertisementInfo& entry : Advertisements) {
     entry.RandomRangeStart = total;
-    entry.RandomRangeEnd = entry.RandomRangeStart + entry.Percentage;
+    entry.RandomRangeEnd = entry.Percentage > Largest - total ? Largest : total + entry.Percentage;
     total = entry.RandomRangeEnd;
   }
   MaximumPercentage = total;

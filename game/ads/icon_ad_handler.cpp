@@ -63,7 +63,13 @@ rw::Routine IconAdHandler::rotate(rw::Handle<IconAdHandler> self) {
                              : rw::net::Download::failed(url, "the ad framework is not installed");
     co_await picture;
     if (picture.reply().ok) {
-      self->showPicture(url, picture.reply().body);
+      // A picture of up to 2048 px a side takes tens of milliseconds to decode.
+      const PictureDecode decode = framework != nullptr ? framework->decodePicture(picture.reply().body)
+                                                        : PictureDecode::now(picture.reply().body);
+      if (!decode.done()) {
+        co_await decode;
+      }
+      self->showPicture(url, std::move(decode.result()));
     } else {
       self->engine().log().error(picture.reply().error);
     }
@@ -75,8 +81,7 @@ rw::Routine IconAdHandler::rotate(rw::Handle<IconAdHandler> self) {
   }
 }
 
-void IconAdHandler::showPicture(const std::string& url, const std::string& bytes) {
-  DecodedPicture decoded = decodePicture(bytes);
+void IconAdHandler::showPicture(const std::string& url, DecodedPicture decoded) {
   if (!decoded.picture) {
     engine().log().error("Icon From URL " + url + " Skipped: " + decoded.error);
     return;

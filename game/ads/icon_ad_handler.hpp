@@ -5,6 +5,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/ui/image.hpp"
+#include "game/ads/icon_picture.hpp"
 
 namespace ringway {
 
@@ -39,7 +40,7 @@ class IconAdHandler : public rw::Component {
 
  private:
   static rw::Routine rotate(rw::Handle<IconAdHandler> self);
-  void showPicture(const std::string& url, const std::string& bytes);
+  void showPicture(const std::string& url, DecodedPicture decoded);
 };
 
 }  // namespace ringway

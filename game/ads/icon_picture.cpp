@@ -3,6 +3,8 @@
 #include <stb_image.h>
 
 #include <climits>
+#include <thread>
+#include <utility>
 
 namespace ringway {
 
@@ -33,6 +35,24 @@ DecodedPicture decodePicture(std::string_view bytes, int maxSide) {
                       pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
   stbi_image_free(pixels);
   return {std::move(picture), {}};
+}
+
+PictureDecode PictureDecode::start(std::string bytes, int maxSide) {
+  PictureDecode decode;
+  // Detached: the thread keeps its own share of the state and ends on its own; nothing waits
+  // for it when the icon is destroyed mid-decode.
+  std::thread([state = decode.state_, bytes = std::move(bytes), maxSide] {
+    state->result = decodePicture(bytes, maxSide);
+    state->finished.store(true, std::memory_order_release);
+  }).detach();
+  return decode;
+}
+
+PictureDecode PictureDecode::now(std::string_view bytes, int maxSide) {
+  PictureDecode decode;
+  decode.state_->result = decodePicture(bytes, maxSide);
+  decode.state_->finished.store(true, std::memory_order_release);
+  return decode;
 }
 
 }  // namespace ringway

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +28,28 @@ struct DecodedPicture {
 /// `maxSide` pixels on a side is refused before it is decoded, so a small file cannot claim
 /// gigabytes of memory.
 [[nodiscard]] DecodedPicture decodePicture(std::string_view bytes, int maxSide = 2048);
+
+/// A picture being decoded on a worker thread, so that a large icon never holds up a frame.
+/// A routine can await it (`done()`); the worker owns a share of the state, so dropping the
+/// request while the decode runs is safe and does not wait for it.
+class PictureDecode {
+ public:
+  /// Starts decoding `bytes` on a worker thread.
+  static PictureDecode start(std::string bytes, int maxSide = 2048);
+  /// Decodes `bytes` at once; the request is done when it returns.
+  static PictureDecode now(std::string_view bytes, int maxSide = 2048);
+
+  [[nodiscard]] bool done() const { return state_->finished.load(std::memory_order_acquire); }
+  /// The result; only once `done()` is true.
+  [[nodiscard]] DecodedPicture& result() const { return state_->result; }
+
+ private:
+  struct State {
+    std::atomic<bool> finished{false};
+    DecodedPicture result;
+  };
+  std::shared_ptr<State> state_ = std::make_shared<State>();
+};
 
 /// Decoded pictures by sprite name, for the renderer: what an icon advertisement shows.
 class PictureStore {

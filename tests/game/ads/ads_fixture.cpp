@@ -14,6 +14,8 @@ AdFrameworkSettings AdsFixture::defaults() {
   settings.assetFolder = assets();
   settings.serverOverride = Server;
   settings.fetcher = fetcher;
+  // Frames here run flat out: a decode on a worker would let game time race past it.
+  settings.decodePicturesOnWorker = false;
   return settings;
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <pugixml.hpp>
 
 #include "game/ads/ad_initializer.hpp"
@@ -54,6 +55,22 @@ TEST_F(SettingsReadingTest, EventsAreReadInFileOrderWithTheirEntriesAndSkipCount
   EXPECT_TRUE(log().containsSinceMark("I Am Event Of Name gameComplete Skip Count 2"));
   EXPECT_EQ(log().count(rw::LogLevel::Error, "Skip Count Of Event LevelUp Is Not A Whole Number"), 1U);
   EXPECT_EQ(log().count(rw::LogLevel::Error, "Skip Count Of Event GameFail Is Missing"), 1U);
+}
+
+TEST_F(SettingsReadingTest, SharesSummingBeyondTheLargestNumberStopThere) {
+  apply(settingsXml(R"(
+    <Advertisement Name="GameComplete"><SkipCount>0</SkipCount>
+      <AdvertisementType Name="Admob"><Percentage>2147483647</Percentage></AdvertisementType>
+      <AdvertisementType Name="Vungle"><Percentage>50</Percentage></AdvertisementType>
+    </Advertisement>)"));
+  const AdvertisementEvent& event = handler().AdEvents.at(0);
+  constexpr int Largest = std::numeric_limits<int>::max();
+  EXPECT_EQ(event.MaximumPercentage, Largest);
+  EXPECT_EQ(event.Advertisements.at(1).RandomRangeStart, Largest);
+  EXPECT_EQ(event.Advertisements.at(1).RandomRangeEnd, Largest) << "past the largest total: never chosen";
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(handler().GetAdTypeToShowAtAdEvent(engine(), AdvertisementEventType::GameComplete), T::Admob);
+  }
 }
 
 TEST_F(SettingsReadingTest, TheFailureStackHasOneSlotPerChildAndDefaultsWithoutOne) {
