@@ -69,6 +69,8 @@ struct PreferenceStore::Impl {
   std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> entries;
   std::vector<std::string> dirtyKeys;
   bool failing = false;
+  /// Whether `entries` has taken in what the file held (written since or not).
+  bool fileRead = false;
   Clock::time_point nextAttempt{};
 
   Impl(std::filesystem::path path, Log& target) : file(std::move(path)), log(target) {}
@@ -105,16 +107,37 @@ struct PreferenceStore::Impl {
     }
     if (result.status != prefs::OpenStatus::Ready) {
       reportFailure(result.reason);
+      if (!fileRead && result.status == prefs::OpenStatus::Unavailable) {
+        // The game must see its saved values while they cannot be written: starting from the
+        // defaults would show a fresh player, and what it wrote on top of those (coins earned on
+        // zero) would overwrite the saved values once the file can be written again.
+        if (prefs::OpenResult readable = database.read(file); readable.status == prefs::OpenStatus::Ready) {
+          adopt(readable);
+        }
+      }
       return false;
     }
-    for (const prefs::SkippedPref& skipped : result.skipped) {
-      log.warning("Preference '" + skipped.key + "' in " + file.string() + " was ignored: " + skipped.reason);
-    }
-    for (prefs::StoredPref& row : result.rows) {
-      // Values written while the file was out of reach are newer than what it holds.
-      entries.try_emplace(std::move(row.key), Entry{std::move(row.value), false});
-    }
+    adopt(result);
     return true;
+  }
+
+  /// Takes in what the file holds. Values written since the file could last be saved are newer
+  /// than the file and stay; every other value is the file's.
+  void adopt(prefs::OpenResult& result) {
+    if (!fileRead) {
+      for (const prefs::SkippedPref& skipped : result.skipped) {
+        log.warning("Preference '" + skipped.key + "' in " + file.string() +
+                    " was ignored: " + skipped.reason);
+      }
+    }
+    fileRead = true;
+    for (prefs::StoredPref& row : result.rows) {
+      if (auto found = entries.find(row.key); found == entries.end()) {
+        entries.emplace(std::move(row.key), Entry{std::move(row.value), false});
+      } else if (!found->second.dirty) {
+        found->second.value = std::move(row.value);
+      }
+    }
   }
 
   /// False when the file cannot be moved: that is reported like any other unwritable folder, so

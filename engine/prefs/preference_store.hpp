@@ -33,8 +33,9 @@ struct PrefValue {
 /// already holds is not a change.
 ///
 /// A file that is not a valid store is moved aside as "<name>.corrupt-<n>" with an error in the
-/// log, and the store starts empty. When the folder cannot be written, one error is logged, the
-/// values stay in memory and later flushes retry until the disk accepts them again.
+/// log, and the store starts empty. When the folder cannot be written (read-only, full disk), one
+/// error is logged, what the file holds is still read, the values written stay in memory and later
+/// flushes retry until the disk accepts them again.
 class PreferenceStore {
  public:
   /// File name of the store inside the data folder.

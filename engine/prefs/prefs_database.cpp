@@ -116,9 +116,17 @@ OpenResult PrefsDatabase::openChecked(const std::filesystem::path& file) {
     }
   }
 
+  OpenResult result = readRows();
+  if (result.status == OpenStatus::Ready) {
+    prepareWrites(result);
+  }
+  return result;
+}
+
+OpenResult PrefsDatabase::readRows() {
   OpenResult result;
   SqliteStatement rows;
-  code = connection_.prepare("SELECT key, kind, value FROM prefs ORDER BY key", rows);
+  int code = connection_.prepare("SELECT key, kind, value FROM prefs ORDER BY key", rows);
   if (code != SQLITE_OK) {
     return failureFor(code);
   }
@@ -138,10 +146,25 @@ OpenResult PrefsDatabase::openChecked(const std::filesystem::path& file) {
       result.skipped.push_back(SkippedPref{std::move(row.key), std::move(reason)});
     }
   }
-  if (!prepareWrites(result)) {
-    return result;
-  }
   result.status = OpenStatus::Ready;
+  return result;
+}
+
+OpenResult PrefsDatabase::read(const std::filesystem::path& file) {
+  OpenResult result;
+  // Through the journal first, so that the newest commits are seen; as the file stands when the
+  // journal's index cannot even be made.
+  for (const bool immutable : {false, true}) {
+    const int code = connection_.openForReading(file, immutable);
+    result = code != SQLITE_OK ? failureFor(code) : checkLayout();
+    if (result.status == OpenStatus::Ready) {
+      result = readRows();
+    }
+    close();
+    if (result.status != OpenStatus::Unavailable) {
+      break;
+    }
+  }
   return result;
 }
 
@@ -154,6 +177,11 @@ OpenResult PrefsDatabase::checkLayout() {
       schema);
   if (code == SQLITE_OK) {
     code = schema.step();
+  }
+  if ((code & 0xFF) == SQLITE_ERROR) {
+    // Every SQLite file has a schema to read: a plain error here is a header that names a format
+    // no SQLite reads ("unsupported file format"), which no retry will ever get past.
+    return failure(OpenStatus::NotAStore, connection_.describe(code));
   }
   if (code != SQLITE_ROW) {
     return failureFor(code);
@@ -190,7 +218,7 @@ OpenResult PrefsDatabase::checkLayout() {
   return ready;
 }
 
-bool PrefsDatabase::prepareWrites(OpenResult& result) {
+void PrefsDatabase::prepareWrites(OpenResult& result) {
   const std::pair<std::string_view, SqliteStatement*> statements[] = {
       {"BEGIN IMMEDIATE", &begin_}, {Upsert, &upsert_}, {"COMMIT", &commit_}, {"ROLLBACK", &rollback_}};
   for (const auto& [sql, statement] : statements) {
@@ -198,10 +226,9 @@ bool PrefsDatabase::prepareWrites(OpenResult& result) {
     if (code != SQLITE_OK) {
       result.status = OpenStatus::NotAStore;
       result.reason = connection_.describe(code);
-      return false;
+      return;
     }
   }
-  return true;
 }
 
 void PrefsDatabase::close() {

@@ -50,6 +50,9 @@ class PrefsDatabase {
   /// Opens `file`, creating it and its folder when absent, checks that it is a store and reads
   /// every row. Only a Ready result leaves the database open.
   OpenResult open(const std::filesystem::path& file);
+  /// Reads every row of `file` without writing anything, for when `open` finds it out of reach:
+  /// a Ready result carries the rows. The database is left closed.
+  OpenResult read(const std::filesystem::path& file);
   void close();
   [[nodiscard]] bool isOpen() const { return connection_.isOpen(); }
 
@@ -66,9 +69,12 @@ class PrefsDatabase {
   /// Ready when the file is an empty database or holds a prefs table this store can read and
   /// write. Reads only.
   OpenResult checkLayout();
+  /// Every row of the prefs table in a Ready result, or the failure.
+  OpenResult readRows();
   /// The failure that SQLite result `code` stands for: damage or a file out of reach.
   [[nodiscard]] OpenResult failureFor(int code) const;
-  bool prepareWrites(OpenResult& result);
+  /// Turns `result` into a failure when the statements that write cannot be prepared.
+  void prepareWrites(OpenResult& result);
   bool run(SqliteStatement& statement);
 
   SqliteConnection connection_;

@@ -66,15 +66,37 @@ SqliteConnection::~SqliteConnection() {
 }
 
 int SqliteConnection::open(const std::filesystem::path& file) {
+  return openWith(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+int SqliteConnection::openForReading(const std::filesystem::path& file, bool immutable) {
+  // The file name goes into a URI, so every byte that could end or change the path is escaped.
+  std::string uri = "file:";
+  for (const char c : file.string()) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (plain || std::string_view("/-._~").find(c) != std::string_view::npos) {
+      uri += c;
+    } else {
+      constexpr const char* Hex = "0123456789ABCDEF";
+      uri += '%';
+      uri += Hex[byte >> 4U];
+      uri += Hex[byte & 0xFU];
+    }
+  }
+  uri += immutable ? "?immutable=1" : "?mode=ro";
+  return openWith(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
+int SqliteConnection::openWith(const std::string& name, int flags) {
   close();
   openFailure_.clear();
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-  int code = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
+  int code = sqlite3_open_v2(name.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (code == SQLITE_OK) {
     sqlite3_extended_result_codes(db_, 1);
     // SQLite silently falls back to read-only when the file refuses writes; the store would then
     // fail on its first commit with a less telling message.
-    if (sqlite3_db_readonly(db_, "main") == 1) {
+    if ((flags & SQLITE_OPEN_READWRITE) != 0 && sqlite3_db_readonly(db_, "main") == 1) {
       code = SQLITE_READONLY;
     }
   }

@@ -59,6 +59,10 @@ class SqliteConnection {
   /// Opens (creating when absent) `file` for reading and writing. A file that can only be opened
   /// for reading counts as a failure (SQLITE_READONLY), since the store must be able to write.
   int open(const std::filesystem::path& file);
+  /// Opens `file` for reading only. An `immutable` open reads the file as it stands, without the
+  /// write-ahead journal and without the shared index beside it: the one way to read a store in a
+  /// folder where not even that index can be created (a read-only mount, a full disk).
+  int openForReading(const std::filesystem::path& file, bool immutable);
   /// Closes the connection; statements prepared on it must already be gone.
   void close();
   /// Makes the next `close` leave the write-ahead journal as it is instead of copying it into the
@@ -75,6 +79,8 @@ class SqliteConnection {
   [[nodiscard]] std::string describe(int code) const;
 
  private:
+  int openWith(const std::string& name, int flags);
+
   sqlite3* db_ = nullptr;
   std::string openFailure_;
 };

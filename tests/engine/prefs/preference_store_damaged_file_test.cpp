@@ -84,6 +84,17 @@ void writePrefsTableWithoutUniqueKey(const fs::path& file) {
   runSql(file, "CREATE TABLE prefs(key TEXT, kind INTEGER, value); INSERT INTO prefs VALUES('coins', 0, 5);");
 }
 
+/// A store whose header names a schema format beyond what any SQLite writes (header offset 44).
+void writeUnknownSchemaFormat(const fs::path& file) {
+  removeStore(file);
+  runSql(file,
+         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+         "INSERT INTO prefs VALUES('coins', 0, 5);");
+  std::string bytes = readBytes(file);
+  bytes.replace(44, 4, "\x1f\x1f\x1f\xff");
+  writeBytes(file, bytes);
+}
+
 struct DamageCase {
   const char* name;
   std::function<void(const fs::path&)> damage;
@@ -130,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"TruncatedHeader", writeTruncatedHeader},
                       DamageCase{"ForeignTables", writeForeignTables},
                       DamageCase{"PrefsTableOfAnotherLayout", writePrefsTableOfAnotherLayout},
-                      DamageCase{"PrefsTableWithoutUniqueKey", writePrefsTableWithoutUniqueKey}),
+                      DamageCase{"PrefsTableWithoutUniqueKey", writePrefsTableWithoutUniqueKey},
+                      DamageCase{"UnknownSchemaFormat", writeUnknownSchemaFormat}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PrefsTest, StaleJournalOfADamagedFileMovesAsideWithIt) {

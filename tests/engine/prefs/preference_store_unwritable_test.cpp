@@ -5,8 +5,6 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <functional>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -22,52 +20,6 @@ constexpr auto PastRetryInterval = std::chrono::milliseconds(1100);
 constexpr int FailingFrames = 50;
 
 constexpr const char* SavedAgain = "saved to";
-
-/// Runs `body` in a forked child (for process-wide limits) and returns what it reported; an empty
-/// report means every check in the child held.
-std::string runInChild(const std::function<std::string()>& body) {
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) {
-    return "pipe failed";
-  }
-  const pid_t child = fork();
-  if (child < 0) {
-    return "fork failed";
-  }
-  if (child == 0) {
-    close(pipeFds[0]);
-    const std::string report = body();
-    const ssize_t written = write(pipeFds[1], report.data(), report.size());
-    _exit(written == static_cast<ssize_t>(report.size()) ? 0 : 1);
-  }
-  close(pipeFds[1]);
-  std::string report;
-  char buffer[256];
-  for (ssize_t got = 0; (got = read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
-    report.append(buffer, static_cast<std::size_t>(got));
-  }
-  close(pipeFds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    report += " (child ended with status " + std::to_string(status) + ")";
-  }
-  return report;
-}
-
-/// Collects failed checks in a child, where gtest assertions would go unseen.
-class ChildChecks {
- public:
-  void expect(bool holds, const std::string& what) {
-    if (!holds) {
-      failures_ << what << "; ";
-    }
-  }
-  [[nodiscard]] std::string report() const { return failures_.str(); }
-
- private:
-  std::ostringstream failures_;
-};
 
 void setFileSizeLimit(rlim_t limit) {
   rlimit value{};
@@ -154,19 +106,21 @@ TEST_F(PrefsTest, ParentPathThatIsAFileKeepsValuesInMemoryUntilTheFolderCanBeMad
 }
 
 TEST_F(PrefsTest, ReadOnlyFolderKeepsValuesInMemoryAndMergesThemWithTheFileLater) {
-  if (geteuid() == 0) {
-    GTEST_SKIP() << "root writes into read-only folders; the parent-is-a-file test covers this path";
-  }
   {
     auto store = open();
     store->setInt("saved-earlier", 7);
     store->setInt("overwritten", 1);
+  }
+  const PermissionBitsBindRoot bitsBind;
+  if (!bitsBind.binds()) {
+    GTEST_SKIP() << "cannot drop root's permission overrides";
   }
   fs::permissions(dir_.path(), fs::perms::owner_read | fs::perms::owner_exec);
   {
     auto store = open();
     EXPECT_EQ(errors(), 1U);
     EXPECT_FALSE(store->persisting());
+    EXPECT_EQ(store->getInt("saved-earlier"), 7) << "what the file holds can still be read";
     store->setInt("overwritten", 2);
     store->setInt("new", 3);
     for (int frame = 0; frame < FailingFrames; ++frame) {
@@ -184,10 +138,11 @@ TEST_F(PrefsTest, ReadOnlyFolderKeepsValuesInMemoryAndMergesThemWithTheFileLater
 }
 
 TEST_F(PrefsTest, DamagedFileInAReadOnlyFolderLogsOneError) {
-  if (geteuid() == 0) {
-    GTEST_SKIP() << "root can move files out of read-only folders";
-  }
   writeBytes(file(), std::string(4096, 'x'));
+  const PermissionBitsBindRoot bitsBind;
+  if (!bitsBind.binds()) {
+    GTEST_SKIP() << "cannot drop root's permission overrides";
+  }
   fs::permissions(dir_.path(), fs::perms::owner_read | fs::perms::owner_exec);
   {
     auto store = open();

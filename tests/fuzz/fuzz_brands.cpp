@@ -1,0 +1,32 @@
+// The brands reader over arbitrary downloaded text, for the brand the game starts with.
+#include <pugixml.hpp>
+
+#include "engine/core/engine.hpp"
+#include "engine/platform/headless_platform.hpp"
+#include "engine/prefs/preference_store.hpp"
+#include "game/ads/advertisement_handler.hpp"
+#include "tests/fuzz/fuzz_support.hpp"
+
+namespace {
+
+struct Host {
+  ringway::fuzz::ScratchFolder folder{"ringway-fuzz-brands"};
+  rw::Log storeLog;
+  rw::HeadlessPlatform platform{folder.path()};
+  rw::PreferenceStore prefs{folder.path() / "prefs.sqlite", storeLog};
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static Host host;
+  const std::string_view text = ringway::fuzz::asText(data, size);
+  pugi::xml_document document;
+  if (!document.load_buffer(text.data(), text.size())) {
+    return 0;
+  }
+  rw::Log log;
+  rw::Engine engine(host.platform, host.prefs, log, 1);
+  ringway::AdvertisementHandler::LoadBrandSettingsFromXMLDocument(engine, document, "RingwayGames");
+  return 0;
+}
