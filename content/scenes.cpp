@@ -3,6 +3,8 @@
 #include "content/menu_scenes/menu_scenes.hpp"
 #include "content/scene_builders.hpp"
 #include "engine/core/engine.hpp"
+#include "game/dialogs/notice_dialogues.hpp"
+#include "game/dialogs/rating_system.hpp"
 #include "game/driving/gameplay_screens_handler.hpp"
 #include "game/shell/scene_names.hpp"
 #include "game/shell/zolt_application.hpp"
@@ -20,6 +22,8 @@ void registerGame(rw::Engine& engine) {
   s.add(scenes::AdsTestScene, buildAdsTestScene);
   ZOLTApplication::describe(engine.staticOperations());
   GameplayScreensHandler::describe(engine.staticOperations());
+  RatingSystem::describe(engine.staticOperations());
+  NoticeDialogues::describe(engine.staticOperations());
 }
 
 }  // namespace ringway::content

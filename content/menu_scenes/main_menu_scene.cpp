@@ -1,5 +1,7 @@
 #include <memory>
 
+#include "content/dialogs/notice_dialogs.hpp"
+#include "content/dialogs/rating_dialog.hpp"
 #include "content/menu_scenes/main_menu_build.hpp"
 #include "content/menu_scenes/menu_assets.hpp"
 #include "content/menu_scenes/menu_layout.hpp"
@@ -37,6 +39,8 @@ std::vector<rw::SceneBuildStep> mainMenuSteps() {
         menu::buildMainPanel(scene, *build);
         menu::buildSettingsDialog(scene, *build);
         menu::buildMenuDialogs(scene, *build);
+        dialogs::placeRatingSystem(scene);
+        dialogs::placeNoticeChecks(scene);
         if (adFramework(scene.engine()) != nullptr) {
           placeAdFramework(scene);
         }

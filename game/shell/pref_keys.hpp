@@ -105,4 +105,10 @@ inline constexpr std::string_view DayBasedRatingRemindMeLatterStarted = "DayBase
 inline constexpr std::string_view LaunchCountRemindMeLatterStarted = "LaunchCountRemindMeLatterStarted";
 inline constexpr std::string_view IsFirstTime = "IsFirstTime";
 
+// Rating prompt: reports of each rating event the scenes configure since it last opened the
+// dialog. A rating event's name is also its key, so these equal the names the callers report.
+inline constexpr std::string_view RatingEventGameComplete = "GameComplete";
+inline constexpr std::string_view RatingEventAnyCoinPurchase = "AnyCoinPurchase";
+inline constexpr std::string_view RatingEventMainMenuExit = "MainMenuExit";
+
 }  // namespace ringway::keys
