@@ -1,5 +1,6 @@
 #include "tests/engine/net/loopback_server.hpp"
 
+#include <chrono>
 #include <stdexcept>
 
 namespace ringway::testing {
@@ -11,6 +12,12 @@ LoopbackServer::LoopbackServer() {
     throw std::runtime_error("cannot bind a loopback port");
   }
   thread_ = std::thread([this] { server_.listen_after_bind(); });
+  // A stop() that comes before the accept loop has started is lost, and the loop then never
+  // ends: a test that makes no request would hang in the destructor's join.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!server_.is_running() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 LoopbackServer::~LoopbackServer() {
