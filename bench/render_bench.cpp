@@ -11,7 +11,9 @@
 #include "app/window/screen_session.hpp"
 #include "bench/bench_support.hpp"
 #include "engine/platform/sdl_window.hpp"
+#include "engine/prefs/preference_store.hpp"
 #include "engine/render/gl/gl_renderer.hpp"
+#include "game/shell/pref_keys.hpp"
 #include "game/shell/scene_names.hpp"
 
 namespace {
@@ -57,7 +59,8 @@ BENCHMARK(BM_ClearAndSwapFrame)
     ->UseRealTime();
 
 /// Plays `scene` for a while, then times whole engine frames (update, interface, drawing, swap).
-void sceneFrames(benchmark::State& state, const char* scene, int warmUpFrames) {
+/// `level` picks the level a driving scene shows (0 for the first).
+void sceneFrames(benchmark::State& state, const char* scene, int warmUpFrames, int level = 0) {
   std::string error;
   auto window = rw::SdlWindow::open(offscreen720(), error);
   if (window == nullptr) {
@@ -71,6 +74,7 @@ void sceneFrames(benchmark::State& state, const char* scene, int warmUpFrames) {
     return;
   }
   session.platform().setQualityLevel(static_cast<int>(state.range(0)));
+  session.engine().prefs().setInt(ringway::keys::SelectedLevel, level);
   session.launch(scene);
   for (int i = 0; i < warmUpFrames; ++i) {
     session.engine().tick(1.0F / 60.0F);
@@ -105,6 +109,17 @@ void BM_LevelInPlayFrame(benchmark::State& state) {
   sceneFrames(state, ringway::scenes::GamePlay, 120);
 }
 BENCHMARK(BM_LevelInPlayFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->DenseRange(0, 2)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+/// Level 5: its road is wet, so the scene is also drawn mirrored into the road's reflection.
+void BM_WetLevelInPlayFrame(benchmark::State& state) {
+  sceneFrames(state, ringway::scenes::GamePlay, 120, 4);
+}
+BENCHMARK(BM_WetLevelInPlayFrame)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0)
     ->DenseRange(0, 2)

@@ -4,6 +4,8 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/render_device.hpp"
+#include "game/effects/wet_road_reflection.hpp"
 #include "vehicle/chase_camera.hpp"
 
 namespace ringway::content::gameplay {
@@ -22,6 +24,12 @@ void buildWorld(rw::Scene& scene) {
   camera.addComponent<rw::render::Camera>();
   // The chase camera finds its target when the chosen vehicle is activated (see the HUD step).
   camera.addComponent<rw::vehicle::VehicleChaseCamera>();
+
+  // The levels whose road is wet (every fifth, by the level file) mirror the scene in it. Only runs
+  // that draw have it.
+  if (rw::render::renderDevice(scene.engine()) != nullptr) {
+    scene.create("WetRoadReflection").addComponent<WetRoadReflection>();
+  }
 }
 
 }  // namespace ringway::content::gameplay

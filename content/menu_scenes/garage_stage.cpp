@@ -6,8 +6,10 @@
 #include "engine/core/engine.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/render_device.hpp"
 #include "game/cameras/cam_rotate.hpp"
 #include "game/cameras/rg_rotate_around.hpp"
+#include "game/effects/realtime_reflections.hpp"
 #include "game/garage/vehicle_body_material.hpp"
 #include "game/garage/vehicle_wheels_controller.hpp"
 #include "game/menus/lock_controller.hpp"
@@ -49,6 +51,19 @@ rw::GameObject& vehicleModel(rw::Scene& scene, rw::GameObject& parent, const std
   shell.transform().localPosition = {0.0F, spec.wheelRadius + spec.bodySize.y * 0.5F, 0.0F};
   shell.transform().localScale = {spec.bodySize.z, spec.bodySize.y, spec.bodySize.x};
   meshOn(shell, rw::render::MeshKind::VehicleBody, body).meshName = spec.name;
+  if (wheels != nullptr && rw::render::renderDevice(scene.engine()) != nullptr) {
+    // The vehicle on show gleams with its surroundings: a cube map taken from the body's centre,
+    // one face a frame. Only runs that draw take it.
+    auto& surroundings = shell.addComponent<RealtimeReflections>();
+    surroundings.cubemapSize = 64;
+    surroundings.nearClip = 0.1F;
+    surroundings.farClip = 100.0F;
+    surroundings.oneFacePerFrame = true;
+    surroundings.materials.push_back(body);
+    if (!body->hasProperty(RealtimeReflections::CubeProperty)) {
+      body->setTexture(RealtimeReflections::CubeProperty, "");
+    }
+  }
 
   const float side = spec.bodySize.z * 0.5F;
   const float front = spec.bodySize.x * 0.35F;

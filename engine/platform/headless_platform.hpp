@@ -22,6 +22,8 @@ class HeadlessPlatform : public Platform {
   [[nodiscard]] int qualityLevelCount() const override { return 3; }
   void setVSyncCount(int count) override { vSyncCount_ = count; }
   void setTargetFrameRate(int fps) override { targetFrameRate_ = fps; }
+  void setCursorLocked(bool locked) override { cursorLocked_ = locked; }
+  [[nodiscard]] bool cursorLocked() const override { return cursorLocked_; }
 
   [[nodiscard]] const std::vector<std::string>& openedUrls() const { return openedUrls_; }
   [[nodiscard]] int vibrations() const { return vibrations_; }
@@ -37,6 +39,7 @@ class HeadlessPlatform : public Platform {
   int qualityLevel_ = 2;
   int vSyncCount_ = 1;
   int targetFrameRate_ = -1;
+  bool cursorLocked_ = false;
 };
 
 }  // namespace rw

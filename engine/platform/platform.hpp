@@ -25,6 +25,9 @@ class Platform {
   [[nodiscard]] virtual int qualityLevelCount() const = 0;
   virtual void setVSyncCount(int count) = 0;
   virtual void setTargetFrameRate(int fps) = 0;
+  /// A locked cursor is hidden and held in the window, and the pointer axes keep reporting motion.
+  virtual void setCursorLocked(bool locked) = 0;
+  [[nodiscard]] virtual bool cursorLocked() const = 0;
 };
 
 }  // namespace rw

@@ -1,6 +1,7 @@
 #include "engine/platform/sdl_platform.hpp"
 
 #include <SDL_misc.h>
+#include <SDL_mouse.h>
 
 #include <algorithm>
 
@@ -45,6 +46,17 @@ void SdlPlatform::setVSyncCount(int count) {
   vSyncCount_ = std::max(count, 0);
   if (!window_.offscreen() && !window_.setSwapInterval(vSyncCount_ > 0 ? 1 : 0)) {
     log_.warning(std::string("Vertical sync cannot be changed: ") + SDL_GetError());
+  }
+}
+
+void SdlPlatform::setCursorLocked(bool locked) {
+  // Asked every physics step by the components that want it: only a change reaches SDL.
+  if (locked == cursorLocked_) {
+    return;
+  }
+  cursorLocked_ = locked;
+  if (!window_.offscreen() && SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE) != 0) {
+    log_.warning(std::string("The cursor cannot be locked: ") + SDL_GetError());
   }
 }
 

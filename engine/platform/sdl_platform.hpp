@@ -32,6 +32,9 @@ class SdlPlatform final : public Platform {
   void setVSyncCount(int count) override;
   /// At most this many frames a second while vertical sync is off; 0 or less: as fast as possible.
   void setTargetFrameRate(int fps) override { targetFrameRate_ = fps; }
+  /// Relative mouse mode in a window; an offscreen run, which has no pointer, only keeps the state.
+  void setCursorLocked(bool locked) override;
+  [[nodiscard]] bool cursorLocked() const override { return cursorLocked_; }
 
   [[nodiscard]] int vSyncCount() const { return vSyncCount_; }
   [[nodiscard]] int targetFrameRate() const { return targetFrameRate_; }
@@ -50,6 +53,7 @@ class SdlPlatform final : public Platform {
   int qualityLevel_;
   int vSyncCount_;
   int targetFrameRate_ = -1;
+  bool cursorLocked_ = false;
 };
 
 }  // namespace rw

@@ -28,8 +28,12 @@ class Camera : public Component {
   /// The tag of the camera that `mainCamera` finds.
   static constexpr std::string_view MainTag = "MainCamera";
 
-  /// Vertical, in degrees.
+  /// Vertical, in degrees (perspective cameras).
   float fieldOfView = 60.0F;
+  /// A parallel projection instead of a perspective one.
+  bool orthographic = false;
+  /// Half the view's height in world units (orthographic cameras).
+  float orthographicSize = 5.0F;
   float nearClip = 0.3F;
   float farClip = 1000.0F;
   ClearMode clearMode = ClearMode::Sky;

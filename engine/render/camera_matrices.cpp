@@ -29,6 +29,11 @@ glm::mat4 projectionMatrix(const Camera& camera, float aspect) {
   const float nearClip = std::max(camera.nearClip, 1e-4F);
   const float farClip = std::max(camera.farClip, nearClip * 1.001F);
   const float safeAspect = std::isfinite(aspect) && aspect > 0.0F ? aspect : 1.0F;
+  if (camera.orthographic) {
+    const float halfHeight = std::max(std::abs(camera.orthographicSize), 1e-4F);
+    const float halfWidth = halfHeight * safeAspect;
+    return glm::ortho(-halfWidth, halfWidth, -halfHeight, halfHeight, nearClip, farClip);
+  }
   return glm::perspective(glm::radians(fov), safeAspect, nearClip, farClip);
 }
 

@@ -30,8 +30,12 @@ class RenderTexture {
   /// Unique over the run; the renderer keys its GPU objects by it.
   [[nodiscard]] std::uint64_t id() const { return id_; }
 
-  /// Sampled with mipmaps and repeat wrapping (a power-of-two texture in older GPUs' terms).
+  /// The size is a power of two (informative: what older GPUs needed for mipmaps and wrapping).
   bool isPowerOfTwo = false;
+  /// Sampled through mipmaps, which are made again after every drawing into it. Off by default:
+  /// a texture drawn every frame and seen about its own size (a reflection) needs none, and
+  /// making them is a pass over the whole image each time.
+  bool useMipMap = false;
   /// Kept out of saved scenes and lists of assets; informative only here.
   bool hideAndDontSave = false;
 

@@ -56,6 +56,7 @@ void ScreenShotScript::TakeScreenShot() {
 }
 
 void ScreenShotScript::fixedUpdate() {
+  engine().platform().setCursorLocked(LockCurser);
   const rw::Input& input = engine().input();
   if (input.keyUp(rw::Key::F)) {
     TakeScreenShot();

@@ -49,7 +49,7 @@ class ScreenShotScript : public rw::Component {
   float ZoomAmount = 0.0F;
   float MaxZoom = 1e8F;
   float ZoomSpeed = 10.0F;
-  /// Kept for the scene data; this engine has no cursor lock to apply it to.
+  /// Applied to the platform's cursor lock every physics step.
   bool LockCurser = false;
 
   void TakeScreenShot();

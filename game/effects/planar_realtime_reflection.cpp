@@ -124,6 +124,8 @@ void PlanarRealtimeReflection::willRenderObject(const rw::render::CameraView& cu
   reflection.farClip = currentCamera->farClip;
   reflection.nearClip = currentCamera->nearClip;
   reflection.fieldOfView = currentCamera->fieldOfView;
+  reflection.orthographic = currentCamera->orthographic;
+  reflection.orthographicSize = currentCamera->orthographicSize;
 
   const float d = -glm::dot(n, p) - m_finalClipPlaneOffset;
   const glm::mat4 mirror = reflection::reflectionMatrix(glm::vec4(n, d));

@@ -414,7 +414,7 @@ RenderTarget& GlRenderer::flatTarget(const RenderTexture& texture) {
     it = flatTextures_.emplace(texture.id(), std::move(entry)).first;
   }
   RenderTarget& target = *it->second.target;
-  if (!target.ensure({texture.width(), texture.height()}, 0, texture.depthBits(), texture.isPowerOfTwo)) {
+  if (!target.ensure({texture.width(), texture.height()}, 0, texture.depthBits(), texture.useMipMap)) {
     engine_.log().error("Render texture " + texture.name() + " cannot be made");
   }
   return target;

@@ -228,9 +228,6 @@ void SceneDrawer::drawPending(const Pending& pending, const ViewParams& view, co
     api_->BindTexture(GL_TEXTURE_CUBE_MAP, cube.id);
   }
   if (variant.reflection) {
-    const glm::mat4 projMatrix = material.getMatrix(ProjMatrixProperty);
-    api_->UniformMatrix4fv(u.projMatrix, 1, GL_FALSE, glm::value_ptr(projMatrix));
-    api_->Uniform3fv(u.lossyScale, 1, glm::value_ptr(item.lossyScale));
     api_->Uniform1f(u.reflectionStrength, material.hasFloat("_ReflectionStrength")
                                               ? material.getFloat("_ReflectionStrength")
                                               : 0.25F + 0.5F * glossOf(material));

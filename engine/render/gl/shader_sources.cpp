@@ -13,8 +13,6 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform vec4 uMainST;
-uniform mat4 uProjMatrix;
-uniform vec3 uLossyScale;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -24,12 +22,16 @@ void main() {
   vWorld = world.xyz;
   vNormal = normalize(uNormalMatrix * aNormal);
   vUv = aUv * uMainST.xy + uMainST.zw;
+  gl_Position = uViewProjection * world;
 #ifdef HAS_REFLECTION
-  vReflection = uProjMatrix * vec4(aPosition * uLossyScale, 1.0);
+  // A planar reflection is drawn for the camera that is drawing now, just before it draws (the
+  // surface's "_ProjMatrix" maps the surface onto it the same way), so the image lines up with
+  // the screen: every surface that shares the material looks it up where it lies on screen, not
+  // only the one that drew it (a road of many pieces).
+  vReflection = vec4((gl_Position.xy + gl_Position.ww) * 0.5, 0.0, gl_Position.w);
 #else
   vReflection = vec4(0.0);
 #endif
-  gl_Position = uViewProjection * world;
 }
 )";
 

@@ -63,8 +63,6 @@ SurfaceProgram* SurfacePrograms::get(const SurfaceVariant& variant) {
   u.normalMatrix = p.uniform("uNormalMatrix");
   u.viewProjection = p.uniform("uViewProjection");
   u.mainST = p.uniform("uMainST");
-  u.projMatrix = p.uniform("uProjMatrix");
-  u.lossyScale = p.uniform("uLossyScale");
   u.color = p.uniform("uColor");
   u.gloss = p.uniform("uGloss");
   u.metallic = p.uniform("uMetallic");

@@ -28,7 +28,7 @@ struct SurfaceVariant {
 
 /// The uniforms of a surface program, looked up once.
 struct SurfaceUniforms {
-  GLint model = -1, normalMatrix = -1, viewProjection = -1, mainST = -1, projMatrix = -1, lossyScale = -1;
+  GLint model = -1, normalMatrix = -1, viewProjection = -1, mainST = -1;
   GLint color = -1, gloss = -1, metallic = -1, cameraPosition = -1, ambient = -1;
   GLint directionalDirection = -1, directionalColor = -1, pointPosition = -1, pointColor = -1,
         spotDirection = -1;

@@ -39,11 +39,13 @@ const std::vector<Stop>& menuTour() {
        "PaintShopMenu\n"},
       {"company_profile",
        "launch MainMenu\nframes 5\nclick CompanyButton\nframes 5\nexpect active ProfilePage\n"},
+      {"settings",
+       "launch MainMenu\nframes 5\nclick SettingsButton\nframes 5\nexpect active SettingsDialog\n"},
   };
   return stops;
 }
 
-/// From the menu to a finished level.
+/// From the menu to a level driven to its end, then a level with a wet road that fails.
 const std::vector<Stop>& levelTour() {
   static const std::vector<Stop> stops{
       {"loading",
@@ -55,8 +57,15 @@ const std::vector<Stop>& levelTour() {
        "until prefs TotalCoins == 100 within 60\nframes 5\n"},
       {"pause", "click PauseButton\nframes 3\nexpect active PauseScreen\n"},
       {"level_complete",
-       "click ResumeButton\nframes 2\ncall GameTasksController.GameComplete\n"
-       "until active GameCompleteScreen within 5\nframes 2\n"},
+       "click ResumeButton\nframes 2\nuntil active GameCompleteScreen within 120\nframes 2\n"
+       "expect prefs UnlockedLevelsCount == 2\n"},
+      {"wet_level",
+       "timescale 1\nprefs SelectedLevel 4\nprefs UnlockedLevelsCount 5\nlaunch GamePlay\nframes 2\n"
+       "autopilot on\n"
+       "until active ObjectivePanel within 20\nclick OkButton\nframes 120\nexpect active "
+       "WetRoadReflection\n"},
+      {"level_failed",
+       "call GameTasksController.GameFailed\nuntil active GameFailScreen within 5\nframes 2\n"},
   };
   return stops;
 }

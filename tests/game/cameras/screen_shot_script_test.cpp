@@ -106,5 +106,17 @@ TEST_F(ScreenShotScriptTest, DollyStopsAtTheZoomLimit) {
   EXPECT_GE(log().count("Zoom Value 1"), 3U);
 }
 
+TEST_F(ScreenShotScriptTest, ThePhysicsStepAppliesTheCursorLock) {
+  build();
+  frames(2);
+  EXPECT_FALSE(platform().cursorLocked());
+  shooter->LockCurser = true;
+  frames(2);
+  EXPECT_TRUE(platform().cursorLocked());
+  shooter->LockCurser = false;
+  frames(2);
+  EXPECT_FALSE(platform().cursorLocked());
+}
+
 }  // namespace
 }  // namespace ringway::testing

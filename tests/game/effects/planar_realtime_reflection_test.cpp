@@ -98,6 +98,21 @@ TEST_F(PlanarReflectionTest, DrawsTheMirroredViewIntoItsTextureAndHandsItToTheMa
   EXPECT_FALSE(PlanarRealtimeReflection::s_InsideRendering);
 }
 
+TEST_F(PlanarReflectionTest, TheReflectionCameraTakesTheCurrentCamerasLens) {
+  first->orthographic = true;
+  first->orthographicSize = 7.5F;
+  first->fieldOfView = 40.0F;
+  first->nearClip = 0.5F;
+  first->farClip = 300.0F;
+  draw(first);
+  const Camera& made = *reflection->m_ReflectionCameras.at(0).second;
+  EXPECT_TRUE(made.orthographic);
+  EXPECT_FLOAT_EQ(made.orthographicSize, 7.5F);
+  EXPECT_FLOAT_EQ(made.fieldOfView, 40.0F);
+  EXPECT_FLOAT_EQ(made.nearClip, 0.5F);
+  EXPECT_FLOAT_EQ(made.farClip, 300.0F);
+}
+
 TEST_F(PlanarReflectionTest, LayerFourNeverShowsWhateverTheMaskSays) {
   reflection->m_ReflectLayers = 0xFFFFFFFFU;
   draw(first);

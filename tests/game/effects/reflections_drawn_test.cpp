@@ -69,6 +69,31 @@ TEST_F(ReflectionsDrawnTest, AWetFloorMirrorsTheBoxAboveIt) {
   EXPECT_GT(withReflection, without + 20) << "the box shows in the lower half only as a reflection";
 }
 
+TEST_F(ReflectionsDrawnTest, EveryPieceSharingTheMaterialShowsTheReflectionOfTheOneThatDrewIt) {
+  // A road of two pieces side by side in one plane; only the left one carries the reflection,
+  // and the red box floats over the right one.
+  MaterialRef road = flat({0.05F, 0.05F, 0.05F, 1.0F}, "Standard");
+  road->setFloat("_GlossMapScale", 1.0F);
+  road->setFloat("_ReflectionStrength", 0.9F);
+  road->setTexture("_ReflectionTex", "");
+  loadScene("S", [&](rw::Scene& s) {
+    camera(s, {0.0F, 3.0F, -6.0F}, {40.0F, 0.0F, 0.0F});
+    auto& left = shape(s, rw::render::MeshKind::Plane, road, {-5.0F, 0.0F, 0.0F}, {10.0F, 1.0F, 20.0F});
+    left.gameObject().addComponent<PlanarRealtimeReflection>().m_TextureResolution = 256;
+    shape(s, rw::render::MeshKind::Plane, road, {5.0F, 0.0F, 0.0F}, {10.0F, 1.0F, 20.0F});
+    shape(s, rw::render::MeshKind::Box, flat({1, 0, 0, 1}), {2.5F, 2.5F, 0.0F}, glm::vec3(1.5F));
+  });
+  const Picture p = capture();
+  int redOnRight = 0;
+  for (int y = p.height / 2; y < p.height; ++y) {
+    for (int x = p.width / 2 + p.width / 8; x < p.width; ++x) {
+      const glm::ivec3 c = p.at(x, y);
+      redOnRight += c.r > 80 && c.r > c.g * 2 && c.r > c.b * 2 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(redOnRight, 20) << "the right piece mirrors the box though the left one drew the reflection";
+}
+
 TEST_F(ReflectionsDrawnTest, ACubeMapCaptureLightsAGlossySurface) {
   MaterialRef paint = flat({0.0F, 0.0F, 0.0F, 1.0F}, "Standard");
   paint->setFloat("_GlossMapScale", 1.0F);
