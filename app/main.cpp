@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
   }
   const std::uint64_t seed = options.seed.value_or(
       static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-  const ringway::window::ScreenRunOptions screenRun{window, dataFolder, seed, options.fps};
+  const ringway::window::ScreenRunOptions screenRun{window, dataFolder, seed, options.fps, options.adsServer};
   if (options.offscreen) {
     std::unique_ptr<rw::SdlWindow> screen = rw::SdlWindow::open(window, windowError);
     if (screen == nullptr) {

@@ -58,7 +58,7 @@ class OffscreenTour {
 }  // namespace
 
 int playOffscreen(rw::SdlWindow& window, const ScreenRunOptions& options, std::ostream& out) {
-  ScreenSession session(window, options.dataFolder, options.seed);
+  ScreenSession session(window, options.dataFolder, options.seed, options.adsServer);
   if (const auto& problem = session.problem()) {
     out << "ringway: the offscreen window cannot draw: " << *problem << '\n';
     return 2;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "engine/platform/sdl_window.hpp"
 
@@ -14,6 +15,8 @@ struct ScreenRunOptions {
   std::uint64_t seed = 0;
   /// Frames per second of game time in offscreen runs (windowed runs follow the clock).
   int fps = 60;
+  /// `--ads-server`; empty: the shipped address.
+  std::string adsServer;
 };
 
 }  // namespace ringway::window

@@ -2,18 +2,14 @@
 
 #include <SDL_hints.h>
 
+#include "app/game_systems.hpp"
 #include "app/window/screen_attachment.hpp"
-#include "content/asset_folder.hpp"
-#include "content/scenes.hpp"
-#include "engine/physics/install_physics.hpp"
-#include "engine/render/render_world.hpp"
-#include "engine/ui/interface_system.hpp"
 #include "game/shell/scene_names.hpp"
 
 namespace ringway::window {
 
 ScreenSession::ScreenSession(rw::SdlWindow& window, const std::filesystem::path& dataFolder,
-                             std::uint64_t seed)
+                             std::uint64_t seed, const std::string& adsServer)
     : window_(window),
       platform_(window, dataFolder, log_),
       prefs_(std::make_unique<rw::PreferenceStore>(dataFolder / rw::PreferenceStore::FileName, log_)),
@@ -23,12 +19,8 @@ ScreenSession::ScreenSession(rw::SdlWindow& window, const std::filesystem::path&
     // environment names one).
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   }
-  // The same systems in the same order as the headless session, then the drawing.
-  rw::physics::installPhysics(*engine_);
-  rw::ui::installInterface(*engine_);
-  rw::audio::installAudio(*engine_, rw::audio::AudioMode::Device, content::assetFolder());
-  rw::render::installRender(*engine_);
-  content::registerGame(*engine_);
+  // The same systems as the headless session, with sound through the device, then the drawing.
+  installGameSystems(*engine_, rw::audio::AudioMode::Device, adsServer);
   problem_ = attachScreen(*engine_, window);
 }
 

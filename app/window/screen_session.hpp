@@ -20,7 +20,8 @@ namespace ringway::window {
 /// The window must outlive the session.
 class ScreenSession {
  public:
-  ScreenSession(rw::SdlWindow& window, const std::filesystem::path& dataFolder, std::uint64_t seed);
+  ScreenSession(rw::SdlWindow& window, const std::filesystem::path& dataFolder, std::uint64_t seed,
+                const std::string& adsServer = {});
   ~ScreenSession();
   ScreenSession(const ScreenSession&) = delete;
   ScreenSession& operator=(const ScreenSession&) = delete;

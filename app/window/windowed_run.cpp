@@ -24,7 +24,7 @@ class TypedText final : public rw::TextInputSink {
 
 std::optional<int> playWindowed(rw::SdlWindow& window, const ScreenRunOptions& options,
                                 std::string& problem) {
-  ScreenSession session(window, options.dataFolder, options.seed);
+  ScreenSession session(window, options.dataFolder, options.seed, options.adsServer);
   if (session.problem()) {
     problem = "the window cannot draw: " + *session.problem();
     return std::nullopt;

@@ -116,8 +116,9 @@ void buildLayout(rw::Scene& scene, rw::GameObject& root, const TaskLevelData& le
     const Volume& volume = level.hazards[i];
     rw::GameObject& hazard = scene.create("Hazard" + std::to_string(i + 1), &layout);
     pose(hazard, volume.center + glm::vec3(0.0F, volume.size.y * 0.5F, 0.0F), volume.heading);
-    hazard.addComponent<rw::physics::BoxCollider>(volume.size);
-    hazard.transform().localScale = glm::vec3(1.0F);
+    // The unit box mesh and the unit collider both take the hazard's size from its scale.
+    hazard.addComponent<rw::physics::BoxCollider>(glm::vec3(1.0F));
+    hazard.transform().localScale = volume.size;
     mesh(hazard, rw::render::MeshKind::Box).meshName = "barrier";
     auto& relay = hazard.addComponent<CollisionAndTriggerHandler>();
     relay.comparingTag = std::string(PlayerTag);
