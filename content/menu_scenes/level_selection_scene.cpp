@@ -85,7 +85,8 @@ void modeCards(rw::Scene& scene, LevelSelectionBuild& build) {
     const char* caption;
     int price;
   };
-  static constexpr Card Cards[] = {{"Parking: Lane", 0}, {"Parking: Corner", 3000}, {"Parking: Chicane", 8000}};
+  static constexpr Card Cards[] = {
+      {"Parking: Lane", 0}, {"Parking: Corner", 3000}, {"Parking: Chicane", 8000}};
   for (int i = 0; i < 3; ++i) {
     rw::ui::Button& card = buttonAt(cards, "ModeCard" + std::to_string(i), Cards[i].caption, Centre,
                                     {-250.0F + 250.0F * static_cast<float>(i), 0.0F}, {230.0F, 100.0F});

@@ -1,10 +1,10 @@
+#include "game/ads/icon_picture.hpp"
+
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
 #include <chrono>
 #include <thread>
-
-#include "game/ads/icon_picture.hpp"
 
 namespace ringway::testing {
 namespace {
@@ -42,9 +42,7 @@ TEST(PictureDecodeTest, AWorkerDecodesTheLargestAllowedPictureAndRefusesALargerO
 }
 
 TEST(PictureDecodeTest, ARequestDroppedMidDecodeLeavesTheWorkerToFinishAlone) {
-  {
-    const PictureDecode dropped = PictureDecode::start(pngOf(1024, 1024));
-  }
+  { const PictureDecode dropped = PictureDecode::start(pngOf(1024, 1024)); }
   // The worker still holds its share of the state; a second decode shows the process is fine.
   const PictureDecode next = PictureDecode::now(pngOf(2, 2));
   EXPECT_TRUE(next.done());
