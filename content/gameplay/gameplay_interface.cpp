@@ -6,6 +6,7 @@
 #include "engine/prefs/preference_store.hpp"
 #include "game/driving/gameplay_screens_handler.hpp"
 #include "game/driving/vehicle_value_changer.hpp"
+#include "game/effects/star_fx_controller.hpp"
 #include "game/menus/black_out.hpp"
 #include "game/products/random_card_gift_generator.hpp"
 #include "game/shell/auto_hide.hpp"
@@ -54,6 +55,22 @@ rw::Template exitDialogTemplate() {
 }
 
 namespace {
+
+/// The level-complete screen's rating: three stars revealed one after another. How many show is
+/// set when the finish is reached (from the time left); until then a finish earns one.
+void buildResultStars(rw::GameObject& completeScreen) {
+  rw::GameObject& row = completeScreen.scene().create("ResultStars", &completeScreen);
+  place(row, {0.5F, 0.5F}, {0.0F, 40.0F}, {360.0F, 90.0F});
+  auto& reveal = row.addComponent<starFxController>();
+  reveal.ea = 1;
+  reveal.delay = 0.4F;
+  for (int i = 0; i < starFxController::StarsHidden; ++i) {
+    rw::ui::Image& star = image(row, "Star" + std::to_string(i + 1), "effects/star");
+    place(star.gameObject(), {0.5F, 0.5F}, {-110.0F + 110.0F * static_cast<float>(i), 0.0F}, {90.0F, 90.0F});
+    star.gameObject().setActive(false);
+    reveal.starFX.push_back(star.gameObject().handle());
+  }
+}
 
 /// After every fifth level the player first picks one of three cards for a gift.
 void buildCardGiftScreen(rw::Scene& scene, rw::GameObject& ui, rw::GameObject& screensObject) {
@@ -158,10 +175,10 @@ void buildInterface(rw::Scene& scene) {
          {{"Resume", "ResumeButtonPressed"},
           {"Restart", "RestartButtonPressed"},
           {"Home", "HomeButtonPressed"}});
-  screen(ui, "GameCompleteScreen", "Level Complete!", screens,
-         {{"Next", "NextLevelButtonPressed"},
-          {"Restart", "RestartButtonPressed"},
-          {"Home", "HomeButtonPressed"}});
+  buildResultStars(screen(ui, "GameCompleteScreen", "Level Complete!", screens,
+                          {{"Next", "NextLevelButtonPressed"},
+                           {"Restart", "RestartButtonPressed"},
+                           {"Home", "HomeButtonPressed"}}));
   screen(ui, "GameFailScreen", "Level Failed", screens,
          {{"Restart", "RestartButtonPressed"}, {"Home", "HomeButtonPressed"}});
   rw::GameObject& timeUp = screen(ui, "TimeUpScreen", "Time's Up!", screens,

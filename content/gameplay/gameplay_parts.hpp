@@ -32,6 +32,8 @@ void buildInterface(rw::Scene& scene);
 void buildTutorial(rw::Scene& scene);
 /// One inactive layout per task level (road, rings, destination, hazards, checkpoints, nitro).
 void buildLevels(rw::Scene& scene, const std::vector<TaskLevelData>& levels);
+/// A sprite-sheet sparkle over each level's finish, and the result screen's star rating on arrival.
+void buildEffects(rw::Scene& scene);
 /// One inactive vehicle per catalogue entry, tagged as the player's.
 void buildVehicles(rw::Scene& scene, const VehicleCatalog& catalog);
 /// Builds vehicle `index` of the catalogue, active, wherever it is instantiated.

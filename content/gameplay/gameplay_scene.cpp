@@ -43,6 +43,7 @@ std::vector<rw::SceneBuildStep> gamePlaySteps() {
           return;
         }
         gameplay::buildLevels(scene, state->levels);
+        gameplay::buildEffects(scene);
       },
       [state](rw::Scene& scene) {
         if (state->parking) {

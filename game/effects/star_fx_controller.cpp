@@ -35,7 +35,8 @@ void starFxController::Reset() {
 
 void starFxController::update() {
   if (!isEnd) {
-    currentDelay -= engine().time().deltaTime;
+    // The reveal plays on result screens, which halt game time: count real frame time.
+    currentDelay -= engine().time().unscaledDeltaTime;
     if (currentDelay <= 0.0F) {
       // At or past the count, so that a count lowered under a reveal in progress still ends it
       // instead of running on past the last star.

@@ -8,7 +8,7 @@
 namespace ringway {
 
 /// Reveals rating stars one after another: with `ea` stars to show and `delay` d, the stars
-/// appear at d, 2d, 3d... seconds of game time, and the reveal ends one delay after the last.
+/// appear at d, 2d, 3d... seconds of real time, and the reveal ends one delay after the last.
 /// The down-arrow key starts it over (a developer shortcut).
 class starFxController : public rw::Component {
  public:
