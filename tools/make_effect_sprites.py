@@ -12,9 +12,9 @@ Run: tools/make_effect_sprites.py (from anywhere; it writes next to itself, in .
 """
 
 import math
-import struct
-import zlib
 from pathlib import Path
+
+from png_image import png
 
 OUT = Path(__file__).resolve().parent.parent / "assets" / "effects"
 
@@ -27,23 +27,6 @@ SPARKLE_CORE = (1.0, 1.0, 0.92)
 SPARKLE_EDGE = (1.0, 0.78, 0.22)
 STAR_FILL = (0.98, 0.80, 0.10)
 STAR_RIM = (0.80, 0.45, 0.05)
-
-
-def png(width, height, pixels):
-    """PNG bytes of width x height RGBA pixels, given row by row from the top as (r, g, b, a) 0..1."""
-    raw = bytearray()
-    for row in pixels:
-        raw.append(0)  # no filter
-        for r, g, b, a in row:
-            raw.extend(round(max(0.0, min(1.0, c)) * 255) for c in (r, g, b, a))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) +
-            chunk(b"IEND", b""))
 
 
 def mix(a, b, t):

@@ -9,9 +9,9 @@ Run: tools/make_profile_images.py (from anywhere; it writes next to itself, in .
 """
 
 import math
-import struct
-import zlib
 from pathlib import Path
+
+import png_image
 
 SIZE = 128
 OUT = Path(__file__).resolve().parent.parent / "assets" / "profile"
@@ -36,20 +36,8 @@ AVATARS = [
 
 
 def png(pixels):
-    """PNG bytes of SIZE x SIZE RGBA pixels, given row by row from the top as (r, g, b, a) 0..1."""
-    raw = bytearray()
-    for row in pixels:
-        raw.append(0)  # no filter
-        for r, g, b, a in row:
-            raw.extend(round(max(0.0, min(1.0, c)) * 255) for c in (r, g, b, a))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) +
-            chunk(b"IEND", b""))
+    """PNG bytes of SIZE x SIZE RGBA pixels."""
+    return png_image.png(SIZE, SIZE, pixels)
 
 
 def canvas(fill):

@@ -3,25 +3,12 @@
 #include <pugixml.hpp>
 
 #include "engine/core/engine.hpp"
-#include "engine/platform/headless_platform.hpp"
-#include "engine/prefs/preference_store.hpp"
 #include "game/ads/ad_settings_document.hpp"
 #include "game/ads/advertisement_handler.hpp"
 #include "tests/fuzz/fuzz_support.hpp"
 
-namespace {
-
-struct Host {
-  ringway::fuzz::ScratchFolder folder{"ringway-fuzz-ad-settings"};
-  rw::Log storeLog;
-  rw::HeadlessPlatform platform{folder.path()};
-  rw::PreferenceStore prefs{folder.path() / "prefs.sqlite", storeLog};
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static Host host;
+  static ringway::fuzz::EngineHost host("ringway-fuzz-ad-settings");
   const std::string_view text = ringway::fuzz::asText(data, size);
   pugi::xml_document document;
   if (!document.load_buffer(text.data(), text.size())) {

@@ -9,6 +9,10 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/core/log.hpp"
+#include "engine/platform/headless_platform.hpp"
+#include "engine/prefs/preference_store.hpp"
+
 namespace ringway::fuzz {
 
 /// The fuzz input as the text a reader takes.
@@ -41,6 +45,16 @@ class ScratchFolder {
 
  private:
   std::filesystem::path path_;
+};
+
+/// What an engine needs around it for a reader that takes one: a headless platform and a
+/// preference store in a scratch folder, made once per process and shared by every input.
+struct EngineHost {
+  explicit EngineHost(std::string_view name) : folder(name) {}
+  ScratchFolder folder;
+  rw::Log storeLog;
+  rw::HeadlessPlatform platform{folder.path()};
+  rw::PreferenceStore prefs{folder.path() / "prefs.sqlite", storeLog};
 };
 
 }  // namespace ringway::fuzz
