@@ -59,6 +59,13 @@ TEST_F(StarFxControllerTest, RevealsTheStarsOneDelayApartAndEndsOneDelayAfterThe
   EXPECT_EQ(shown(), 3);
 }
 
+TEST_F(StarFxControllerTest, TheRevealRunsOnAResultScreenThatHoldsGameTime) {
+  build(2);
+  engine().time().timeScale = 0.0F;
+  frames(2 * Delay, Frame);
+  EXPECT_EQ(shown(), 2);
+}
+
 TEST_F(StarFxControllerTest, NoStarsToShowEndsAfterTheFirstDelay) {
   build(0);
   frames(Delay - 1, Frame);
