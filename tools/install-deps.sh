@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libbullet-dev libpugixml-dev libcurl4-openssl-dev
   libstb-dev libglm-dev libcpp-httplib-dev libimgui-dev
-  fonts-dejavu-core xvfb python3 time
+  fonts-dejavu-core xvfb python3 time ccache
 )
 
 missing=()
