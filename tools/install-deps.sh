@@ -8,8 +8,11 @@ packages=(
   clang clang-tidy clang-format libclang-rt-14-dev
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libbullet-dev libpugixml-dev libcurl4-openssl-dev
-  libstb-dev libglm-dev libcpp-httplib-dev libimgui-dev
+  libstb-dev libglm-dev libcpp-httplib-dev libimgui-dev libspng-dev libtinygltf-dev
   fonts-dejavu-core xvfb python3 time ccache
+  # the asset scripts in tools/ (run with Debian's /usr/bin/python3) and the packages they take art from
+  python3-cairo python3-pil librsvg2-bin fonts-fork-awesome fonts-material-design-icons-iconfont
+  fonts-roboto fonts-lato fonts-open-sans
 )
 
 missing=()
