@@ -6,11 +6,11 @@
 namespace ringway {
 
 GameSession::GameSession(const std::filesystem::path& dataFolder, std::uint64_t seed,
-                         const std::string& adsServer)
+                         const std::string& adsServer, DownloadClock clock)
     : platform_(dataFolder),
       prefs_(std::make_unique<rw::PreferenceStore>(dataFolder / rw::PreferenceStore::FileName, log_)),
       engine_(std::make_unique<rw::Engine>(platform_, *prefs_, log_, seed)) {
-  installGameSystems(*engine_, rw::audio::AudioMode::Headless, adsServer);
+  installGameSystems(*engine_, rw::audio::AudioMode::Headless, adsServer, clock);
 }
 
 GameSession::~GameSession() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/game_systems.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/headless_platform.hpp"
@@ -20,8 +21,10 @@ class GameSession {
   /// Opens (creating when absent) the store in `dataFolder`; problems with the store file are
   /// logged and the session runs from memory.
   /// `adsServer` overrides the settings server's base address for this run (empty: the one the
-  /// game's identifiers asset names).
-  GameSession(const std::filesystem::path& dataFolder, std::uint64_t seed, const std::string& adsServer = {});
+  /// game's identifiers asset names). Headless runs step frames flat out, so their downloads keep
+  /// step with the frames unless `clock` says the frames follow the wall clock.
+  GameSession(const std::filesystem::path& dataFolder, std::uint64_t seed, const std::string& adsServer = {},
+              DownloadClock clock = DownloadClock::Lockstep);
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;

@@ -3,6 +3,8 @@
 #include "content/asset_folder.hpp"
 #include "content/scenes.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/net/curl_fetcher.hpp"
+#include "engine/net/lockstep_fetcher.hpp"
 #include "engine/physics/install_physics.hpp"
 #include "engine/render/render_world.hpp"
 #include "engine/ui/interface_system.hpp"
@@ -10,8 +12,24 @@
 #include "game/shell/zolt_application.hpp"
 
 namespace ringway {
+namespace {
 
-void installGameSystems(rw::Engine& engine, rw::audio::AudioMode audio, const std::string& adsServer) {
+/// Publishes the run's due downloads once a frame, in the interface pass: a routine waiting for
+/// one resumes on the next frame, whatever the transfer's real duration was.
+class DownloadSettler final : public rw::EngineSystem {
+ public:
+  explicit DownloadSettler(std::shared_ptr<rw::net::LockstepFetcher> fetcher)
+      : fetcher_(std::move(fetcher)) {}
+  void interfacePass() override { fetcher_->settle(); }
+
+ private:
+  std::shared_ptr<rw::net::LockstepFetcher> fetcher_;
+};
+
+}  // namespace
+
+void installGameSystems(rw::Engine& engine, rw::audio::AudioMode audio, const std::string& adsServer,
+                        DownloadClock clock) {
   ZOLTApplication::MainMenuDisplayCount = 0;
   rw::physics::installPhysics(engine);
   rw::ui::installInterface(engine);
@@ -20,6 +38,14 @@ void installGameSystems(rw::Engine& engine, rw::audio::AudioMode audio, const st
   AdFrameworkSettings ads;
   ads.assetFolder = content::assetFolder();
   ads.serverOverride = adsServer;
+  if (clock == DownloadClock::Lockstep) {
+    auto fetcher = std::make_shared<rw::net::LockstepFetcher>(
+        std::make_shared<rw::net::CurlFetcher>(), [&engine] { return engine.time().unscaledTime; });
+    engine.addSystem<DownloadSettler>(fetcher);
+    ads.fetcher = std::move(fetcher);
+    // A decode on a worker would finish at a frame that depends on the machine's load.
+    ads.decodePicturesOnWorker = false;
+  }
   installAdFramework(engine, std::move(ads));
   content::registerGame(engine);
 }
