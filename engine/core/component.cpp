@@ -46,6 +46,11 @@ const Operation* operationFor(const Component& self, std::string_view name) {
 }
 }  // namespace
 
+void Component::reportUnregistered() const {
+  engine().log().error("A function of " + std::string(type().name()) +
+                       " was called as an operation but its type never registered it");
+}
+
 void Component::invoke(std::string_view name, float delay) {
   if (const Operation* op = operationFor(*this, name)) {
     Engine& e = engine();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/handle.hpp"
 #include "engine/core/operation.hpp"
@@ -60,6 +61,34 @@ class Component {
   [[nodiscard]] bool isInvoking(std::string_view name) const;
   [[nodiscard]] bool isInvoking() const;
 
+  /// The same calls for an operation written as `&Type::function` rather than by name: a
+  /// misspelt function does not compile, and one its type never registered is logged.
+  template <class M>
+  requires std::is_member_function_pointer_v<M>
+  void invoke(M member, float delay) { invoke(operationName(member), delay); }
+  template <class M>
+  requires std::is_member_function_pointer_v<M>
+  void invokeRepeating(M member, float firstDelay, float period) {
+    invokeRepeating(operationName(member), firstDelay, period);
+  }
+  template <class M>
+  requires std::is_member_function_pointer_v<M>
+  void cancelInvoke(M member) { cancelInvoke(operationName(member)); }
+  template <class M>
+  requires std::is_member_function_pointer_v<M>
+  [[nodiscard]] bool isInvoking(M member) const { return isInvoking(operationName(member)); }
+  /// The name `member` is registered under in this component's type; empty (and logged) when
+  /// the type's `describe` never registered it.
+  template <class M>
+  requires std::is_member_function_pointer_v<M>
+  [[nodiscard]] std::string_view operationName(M member) const {
+    if (const Operation* op = type().findMember(member)) {
+      return op->name;
+    }
+    reportUnregistered();
+    return {};
+  }
+
   /// Starts a deferred routine; it runs at once up to its first wait.
   void startRoutine(std::string name, Routine routine);
   void stopRoutine(std::string_view name);
@@ -82,6 +111,8 @@ class Component {
   virtual void onDestroy() {}
 
  private:
+  void reportUnregistered() const;
+
   friend class GameObject;
   friend class Scene;
   friend class Engine;

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/handle.hpp"
+#include "engine/core/operation.hpp"
 #include "engine/core/value.hpp"
 
 namespace rw {
@@ -19,6 +21,19 @@ class EventList {
   void addCall(ObjectHandle target, std::string type, std::string operation, std::vector<Value> args = {}) {
     entries_.push_back(Entry{{}, target, std::move(type), std::move(operation), std::move(args)});
   }
+  /// Binds the operation registered from `member` on the first `T` of `target`: a misspelt
+  /// function does not compile; one `T` never registered is left out and logged when the list
+  /// runs, with the type's name, as an unknown operation would be.
+  template <class T, class M>
+  requires std::is_member_function_pointer_v<M> && NamedComponent<T>
+  void addCall(ObjectHandle target, M member, std::vector<Value> args = {}) {
+    const Operation* op = typeInfoOf<T>().findMember(member);
+    addCall(target, std::string(T::TypeName), op != nullptr ? op->name : std::string(UnregisteredOperation),
+            std::move(args));
+  }
+  /// What a call to a function its type never registered is bound as.
+  static constexpr std::string_view UnregisteredOperation = "(a function its type never registered)";
+
   void clear() { entries_.clear(); }
   [[nodiscard]] std::size_t size() const { return entries_.size(); }
   [[nodiscard]] bool empty() const { return entries_.empty(); }

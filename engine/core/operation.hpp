@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -71,6 +72,9 @@ struct Operation {
   std::string name;
   std::size_t arity = 0;
   std::function<CallResult(Component&, Args)> invoke;
+  /// Whether this operation was registered from the member function `*member` of type `type`:
+  /// how a call written as `&Type::function` finds the name scenes and delayed calls use.
+  std::function<bool(const std::type_info& type, const void* member)> registeredFrom{};
 };
 
 /// What the engine knows of one component type: its name (as scenes and scenarios spell it) and
@@ -81,6 +85,18 @@ class TypeInfo {
   explicit TypeInfo(std::string_view name) : name_(name) {}
   [[nodiscard]] std::string_view name() const { return name_; }
   [[nodiscard]] const Operation* find(std::string_view op) const;
+  /// The operation registered from `member` (a pointer to a member function); null when the
+  /// function was never registered.
+  template <class M>
+  requires std::is_member_function_pointer_v<M>
+  [[nodiscard]] const Operation* findMember(M member) const {
+    for (const Operation& op : operations_) {
+      if (op.registeredFrom && op.registeredFrom(typeid(M), &member)) {
+        return &op;
+      }
+    }
+    return nullptr;
+  }
   [[nodiscard]] const std::vector<Operation>& operations() const { return operations_; }
   void add(Operation op);
 
@@ -100,26 +116,37 @@ class TypeBuilder {
   template <class R, class... A>
   TypeBuilder& op(std::string name, R (T::*fn)(A...)) {
     info_.add(Operation{
-        std::move(name), sizeof...(A), [fn](Component& self, Args args) {
+        std::move(name), sizeof...(A),
+        [fn](Component& self, Args args) {
           return detail::applyArgs<A...>(
               args, [&](auto&&... a) { (static_cast<T&>(self).*fn)(std::forward<decltype(a)>(a)...); },
               std::index_sequence_for<A...>{});
-        }});
+        },
+        sameMember(fn)});
     return *this;
   }
   /// Registers a const member function (a query whose result is dropped when called by name).
   template <class R, class... A>
   TypeBuilder& op(std::string name, R (T::*fn)(A...) const) {
     info_.add(Operation{
-        std::move(name), sizeof...(A), [fn](Component& self, Args args) {
+        std::move(name), sizeof...(A),
+        [fn](Component& self, Args args) {
           return detail::applyArgs<A...>(
               args, [&](auto&&... a) { (static_cast<T&>(self).*fn)(std::forward<decltype(a)>(a)...); },
               std::index_sequence_for<A...>{});
-        }});
+        },
+        sameMember(fn)});
     return *this;
   }
 
  private:
+  template <class M>
+  static std::function<bool(const std::type_info&, const void*)> sameMember(M fn) {
+    return [fn](const std::type_info& type, const void* member) {
+      return type == typeid(M) && *static_cast<const M*>(member) == fn;
+    };
+  }
+
   TypeInfo& info_;
 };
 

@@ -145,7 +145,11 @@ TEST_F(RunnerTest, LogConditionsSeeOnlyLinesSinceTheLastClear) {
 }
 
 TEST_F(RunnerTest, SameFileAndSeedGiveTheSameRun) {
-  const std::string script = "fresh\nlaunch\nwait 1.5\ndump objects\ndump prefs\nexpect scene MainMenu\n";
+  // The date clock is set: dates the game stores would otherwise follow the wall clock, and two
+  // runs a second boundary apart would differ.
+  const std::string script =
+      "fresh\nclock \"2026-12-01 10:00:00\"\nlaunch\nwait 1.5\ndump objects\ndump prefs\nexpect scene "
+      "MainMenu\n";
   const Outcome a = run(script);
   const Outcome b = run(script);
   EXPECT_EQ(a.status, 0) << a.out;

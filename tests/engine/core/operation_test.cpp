@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/event_list.hpp"
 #include "tests/engine/core/recorder.hpp"
 #include "tests/support/engine_fixture.hpp"
 
@@ -146,6 +147,69 @@ TEST_F(OperationTest, StaticOperationsAreFoundByTypeAndName) {
   EXPECT_EQ((*fn)(engine(), {}), "expects 1 argument(s), got 0");
   EXPECT_EQ(engine().staticOperations().find("Game", "Missing"), nullptr);
   EXPECT_EQ(engine().staticOperations().find("Other", "LoadLevel"), nullptr);
+}
+
+}  // namespace
+}  // namespace ringway::testing
+
+namespace ringway::testing {
+namespace {
+
+/// A component whose delayed calls and bindings are written as member functions.
+class Lamp : public rw::Component {
+ public:
+  static constexpr std::string_view TypeName = "Lamp";
+  static void describe(rw::TypeBuilder<Lamp>& type) {
+    type.op("TurnOn", &Lamp::turnOn).op("Dim", &Lamp::dim);
+  }
+
+  void turnOn() { ++lit; }
+  void dim(int by) { dimmedBy += by; }
+  void neverRegistered() {}
+
+  int lit = 0;
+  int dimmedBy = 0;
+};
+
+TEST_F(OperationTest, MemberFunctionsFindTheNameTheirTypeRegistered) {
+  rw::Handle<Lamp> lamp;
+  rw::ObjectHandle object;
+  loadScene("S", [&](rw::Scene& s) {
+    rw::GameObject& o = s.create("lamp");
+    lamp = o.addComponent<Lamp>().handleAs<Lamp>();
+    object = o.handle();
+  });
+  EXPECT_EQ(lamp->operationName(&Lamp::dim), "Dim");
+
+  lamp->invoke(&Lamp::turnOn, 0.5F);
+  EXPECT_TRUE(lamp->isInvoking(&Lamp::turnOn));
+  EXPECT_TRUE(lamp->isInvoking("TurnOn")) << "the same delayed call, whichever way it is named";
+  frames(70);
+  EXPECT_EQ(lamp->lit, 1);
+
+  rw::EventList clicked;
+  clicked.addCall<Lamp>(object, &Lamp::dim, {rw::Value(3)});
+  clicked.invoke();
+  EXPECT_EQ(lamp->dimmedBy, 3);
+}
+
+TEST_F(OperationTest, AMemberFunctionItsTypeNeverRegisteredIsLoggedNotCalled) {
+  rw::Handle<Lamp> lamp;
+  rw::ObjectHandle object;
+  loadScene("S", [&](rw::Scene& s) {
+    rw::GameObject& o = s.create("lamp");
+    lamp = o.addComponent<Lamp>().handleAs<Lamp>();
+    object = o.handle();
+  });
+  lamp->invoke(&Lamp::neverRegistered, 0.0F);
+  EXPECT_EQ(log().count(rw::LogLevel::Error,
+                        "A function of Lamp was called as an operation but its type never registered it"),
+            1U);
+  rw::EventList clicked;
+  clicked.addCall<Lamp>(object, &Lamp::neverRegistered);
+  clicked.invoke();
+  EXPECT_GE(log().count(rw::LogLevel::Error, "Lamp"), 2U) << "the binding names its type when it runs";
+  EXPECT_EQ(lamp->lit, 0);
 }
 
 }  // namespace
