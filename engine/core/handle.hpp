@@ -4,6 +4,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/assert.hpp"
+
 namespace rw {
 
 class Component;
@@ -70,8 +72,18 @@ class Handle {
     void* target = table_->resolve(index_, generation_);
     return target == nullptr ? nullptr : static_cast<T*>(static_cast<detail::SlotBase<T>*>(target));
   }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  /// Reaching through a handle whose target is gone, or that never had one, is a fault (checked
+  /// with RW_ASSERT); test the handle first where the target may have been destroyed.
+  T* operator->() const {
+    T* target = get();
+    RW_ASSERT(target != nullptr, "a handle was used after its target was destroyed");
+    return target;
+  }
+  T& operator*() const {
+    T* target = get();
+    RW_ASSERT(target != nullptr, "a handle was used after its target was destroyed");
+    return *target;
+  }
   explicit operator bool() const { return get() != nullptr; }
   /// True when the handle never pointed anywhere (as opposed to pointing at a destroyed target).
   [[nodiscard]] bool isNull() const { return table_ == nullptr; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/assert.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/lifecycle.hpp"
 
@@ -18,6 +19,7 @@ Scene::~Scene() {
 }
 
 GameObject& Scene::create(std::string name, GameObject* parent) {
+  RW_ASSERT(parent == nullptr || &parent->scene() == this, "an object's parent must be in the same scene");
   auto object = std::make_unique<GameObject>(*this, std::move(name));
   GameObject& ref = *object;
   ref.self_ = ObjectHandle::fromSlot(&engine_->slots(), engine_->slots().allocate(&ref));

@@ -35,6 +35,26 @@ TEST_F(HandleTest, ComponentHandleEmptiesAtTheEndOfTheFrameItWasDestroyedIn) {
   EXPECT_EQ(object.getComponent<Recorder>(), nullptr);
 }
 
+#if defined(RINGWAY_ASSERTS)
+using HandleDeathTest = HandleTest;
+
+TEST_F(HandleDeathTest, ReachingThroughAHandleWhoseTargetIsGoneStopsWithTheReason) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  rw::GameObject& object = liveScene().create("o");
+  rw::Handle<Recorder> rec = object.addComponent<Recorder>(journal, "r").handleAs<Recorder>();
+  engine().destroy(*rec);
+  frames(1);
+  EXPECT_DEATH((void)rec->gameObject(), "a handle was used after its target was destroyed");
+}
+
+TEST_F(HandleDeathTest, AParentFromAnotherSceneIsRefused) {
+  rw::GameObject& kept = liveScene().create("kept");
+  engine().keepAcrossScenes(kept);
+  loadScene("T", [](rw::Scene&) {});
+  EXPECT_DEATH(engine().scenes().active()->create("child", &kept), "parent must be in the same scene");
+}
+#endif
+
 TEST_F(HandleTest, CastsNarrowOnlyToTheRealType) {
   rw::GameObject& object = liveScene().create("o");
   rw::Handle<rw::Component> base = object.addComponent<Recorder>(journal, "r").handle();
