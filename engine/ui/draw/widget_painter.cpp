@@ -38,6 +38,36 @@ Rect fitted(const Rect& rect, glm::vec2 pictureSize) {
   return Rect{min, min + shown};
 }
 
+/// Nine pieces: corners at their own size, edges stretched along them, the middle both ways. The
+/// border shrinks (keeping its share) when the rectangle is smaller than two borders.
+void paintSliced(const PaintTarget& target, void* texture, glm::ivec2 size, const Image& image,
+                 const Rect& rect, ImU32 color, float canvasScale) {
+  const glm::vec2 pixels = glm::max(glm::vec2(size), glm::vec2(1.0F));
+  const float spriteBorder = std::min(image.sliceBorder, std::min(pixels.x, pixels.y) * 0.5F);
+  const ImVec2 a = target.topLeft(rect);
+  const ImVec2 b = target.bottomRight(rect);
+  float border = spriteBorder * std::max(image.sliceScale, 0.0F) * canvasScale * target.scale;
+  border = std::min({border, (b.x - a.x) * 0.5F, (b.y - a.y) * 0.5F});
+  if (!(border > 0.0F)) {
+    target.list->AddImage(texture, a, b, ImVec2(0.0F, 1.0F), ImVec2(1.0F, 0.0F), color);
+    return;
+  }
+  // Picture x and y at the four cuts, and the texture u and v there (the file's top row is v = 1).
+  const float xs[4] = {a.x, a.x + border, b.x - border, b.x};
+  const float ys[4] = {a.y, a.y + border, b.y - border, b.y};
+  const float us[4] = {0.0F, spriteBorder / pixels.x, 1.0F - spriteBorder / pixels.x, 1.0F};
+  const float vs[4] = {1.0F, 1.0F - spriteBorder / pixels.y, spriteBorder / pixels.y, 0.0F};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) {
+        continue;
+      }
+      target.list->AddImage(texture, ImVec2(xs[col], ys[row]), ImVec2(xs[col + 1], ys[row + 1]),
+                            ImVec2(us[col], vs[row]), ImVec2(us[col + 1], vs[row + 1]), color);
+    }
+  }
+}
+
 void paintToggle(const PaintTarget& target, const Toggle& toggle, const Rect& rect, float alpha) {
   const float side = std::min(rect.size().y * 0.6F, rect.size().x);
   const glm::vec2 min{rect.min.x + rect.size().y * 0.2F, rect.center().y - side * 0.5F};
@@ -153,7 +183,7 @@ void paintInputField(const PaintTarget& target, const InputField& field, const R
 }  // namespace
 
 void paintImage(const PaintTarget& target, const Image& image, const Rect& rect, const glm::vec4& tint,
-                float alpha) {
+                float alpha, float canvasScale) {
   const glm::vec4 color = image.color * tint;
   Rect shown = rect;
   float share = 1.0F;
@@ -175,6 +205,10 @@ void paintImage(const PaintTarget& target, const Image& image, const Rect& rect,
   }
   if (texture == nullptr) {
     placeholder(target, shown, color, alpha);
+    return;
+  }
+  if (image.type == ImageType::Sliced && image.sliceBorder > 0.0F) {
+    paintSliced(target, texture, size, image, shown, packColor(color, alpha), canvasScale);
     return;
   }
   if (image.preserveAspect) {
