@@ -8,8 +8,11 @@ namespace ringway::content {
 namespace {
 constexpr glm::vec2 Centre{0.5F, 0.5F};
 constexpr glm::vec2 ControlSize{240.0F, 64.0F};
-/// Canvas units kept clear between a control's frame and its caption.
-constexpr glm::vec2 CaptionInset{28.0F, 10.0F};
+/// Canvas units kept clear between a control's frame and its caption (icon layout).
+constexpr glm::vec2 CaptionInset{24.0F, 8.0F};
+/// The share of a control's width and height kept clear on each side of its caption, so that
+/// small square buttons keep room for their letter.
+constexpr glm::vec2 CaptionMargin{0.07F, 0.12F};
 constexpr float IconSide = 40.0F;
 constexpr float IconGap = 10.0F;
 
@@ -45,7 +48,7 @@ Control& skinned(Control& control) {
 rw::ui::Text& caption(rw::GameObject& control, const std::string& name, const std::string& text) {
   rw::ui::Text& t = label(control, name, text);
   rw::ui::RectTransform& rect = fill(t.gameObject());
-  rect.sizeDelta = -2.0F * CaptionInset;
+  rect.setAnchors(CaptionMargin, glm::vec2(1.0F) - CaptionMargin);
   return t;
 }
 
@@ -142,8 +145,7 @@ rw::ui::Image& setIcon(rw::ui::Selectable& control, const std::string& icon) {
   if (shown == nullptr || shown->text.empty()) {
     // Icon only: centred, as large as the frame allows.
     rw::ui::RectTransform& rect = fill(picture.gameObject());
-    rect.setAnchors({0.5F, 0.5F}, {0.5F, 0.5F});
-    rect.sizeDelta = glm::vec2(IconSide * 1.2F);
+    rect.setAnchors(glm::vec2(0.16F), glm::vec2(0.84F));
     return picture;
   }
   rw::ui::RectTransform& rect = place(picture.gameObject(), {0.0F, 0.5F},
@@ -204,9 +206,9 @@ rw::ui::Dropdown& dropdown(rw::GameObject& parent, const std::string& name,
   rw::GameObject& object = control(parent, name, "dropdown");
   rw::ui::Text& shown = caption(object, "Label", options.empty() ? std::string() : options.front());
   // Room on the right for the drop-down's arrow.
-  fill(shown.gameObject()).sizeDelta =
-      glm::vec2(-2.0F * CaptionInset.x - ControlSize.y * 0.5F, -2.0F * CaptionInset.y);
-  fill(shown.gameObject()).anchoredPosition = glm::vec2(-ControlSize.y * 0.25F, 0.0F);
+  rw::ui::RectTransform& rect = fill(shown.gameObject());
+  rect.sizeDelta = glm::vec2(-2.0F * CaptionInset.x - ControlSize.y * 0.5F, -2.0F * CaptionInset.y);
+  rect.anchoredPosition = glm::vec2(-ControlSize.y * 0.25F, 0.0F);
   auto& d = skinned(object.addComponent<rw::ui::Dropdown>());
   d.options = options;
   d.captionText = shown.handleAs<rw::ui::Text>();
