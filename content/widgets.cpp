@@ -1,6 +1,7 @@
 #include "content/widgets.hpp"
 
 #include "content/menu_scenes/menu_style.hpp"
+#include "content/skin.hpp"
 #include "engine/ui/press_feedback.hpp"
 
 namespace ringway::content {
@@ -15,16 +16,6 @@ constexpr glm::vec2 CaptionInset{24.0F, 8.0F};
 constexpr glm::vec2 CaptionMargin{0.07F, 0.12F};
 constexpr float IconSide = 40.0F;
 constexpr float IconGap = 10.0F;
-
-struct SliceBorder {
-  std::string_view sprite;
-  float border;  // sprite pixels, see tools/make_ui_art.py
-};
-constexpr SliceBorder FrameBorders[] = {
-    {"panel", 44.0F},  {"menu/panel", 44.0F},       {"menu/frame", 26.0F},        {"menu/highlight", 34.0F},
-    {"button", 34.0F}, {"ui/button_action", 34.0F}, {"ui/button_success", 34.0F}, {"ui/button_danger", 34.0F},
-    {"toggle", 34.0F}, {"dropdown", 34.0F},         {"input_field", 34.0F},       {"slider_track", 22.0F},
-};
 
 /// The state tints of the skin: rest a little below full so hover can brighten.
 rw::ui::ColorBlock skinColors() {
@@ -103,12 +94,9 @@ rw::ui::Image& image(rw::GameObject& parent, const std::string& name, const std:
 }
 
 void sliceFrame(rw::ui::Image& image) {
-  for (const SliceBorder& frame : FrameBorders) {
-    if (frame.sprite == image.sprite) {
-      image.type = rw::ui::ImageType::Sliced;
-      image.sliceBorder = frame.border;
-      return;
-    }
+  if (const float border = frameBorderOf(image.sprite); border > 0.0F) {
+    image.type = rw::ui::ImageType::Sliced;
+    image.sliceBorder = border;
   }
 }
 

@@ -41,9 +41,9 @@ Rect fitted(const Rect& rect, glm::vec2 pictureSize) {
 /// Nine pieces: corners at their own size, edges stretched along them, the middle both ways. The
 /// border shrinks (keeping its share) when the rectangle is smaller than two borders.
 void paintSliced(const PaintTarget& target, void* texture, glm::ivec2 size, const Image& image,
-                 const Rect& rect, ImU32 color, float canvasScale) {
+                 float sliceBorder, const Rect& rect, ImU32 color, float canvasScale) {
   const glm::vec2 pixels = glm::max(glm::vec2(size), glm::vec2(1.0F));
-  const float spriteBorder = std::min(image.sliceBorder, std::min(pixels.x, pixels.y) * 0.5F);
+  const float spriteBorder = std::min(sliceBorder, std::min(pixels.x, pixels.y) * 0.5F);
   const ImVec2 a = target.topLeft(rect);
   const ImVec2 b = target.bottomRight(rect);
   float border = spriteBorder * std::max(image.sliceScale, 0.0F) * canvasScale * target.scale;
@@ -207,8 +207,13 @@ void paintImage(const PaintTarget& target, const Image& image, const Rect& rect,
     placeholder(target, shown, color, alpha);
     return;
   }
-  if (image.type == ImageType::Sliced && image.sliceBorder > 0.0F) {
-    paintSliced(target, texture, size, image, shown, packColor(color, alpha), canvasScale);
+  float border = image.type == ImageType::Sliced ? image.sliceBorder : 0.0F;
+  if (border <= 0.0F && !image.preserveAspect &&
+      (image.type == ImageType::Simple || image.type == ImageType::Sliced)) {
+    border = target.sprites->sliceBorderOf(image.sprite);  // a frame of the skin
+  }
+  if (border > 0.0F) {
+    paintSliced(target, texture, size, image, border, shown, packColor(color, alpha), canvasScale);
     return;
   }
   if (image.preserveAspect) {

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "content/interface_fonts.hpp"
+#include "content/skin.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/hit_test.hpp"
 #include "engine/ui/image.hpp"
@@ -121,8 +122,9 @@ class ScreenLayoutTest : public EverySceneFixture {
              placed);
       }
     });
-    // Modal dialogs paint last, each over a veil.
-    for (std::size_t i = 0; i < deferred_.size(); ++i) {
+    // Modal dialogs paint last, each over a veil. A dialog inside one is queued while its parent
+    // is walked, so the list grows here: indices, not iterators.
+    for (std::size_t i = 0; i < deferred_.size(); ++i) {  // NOLINT(modernize-loop-convert)
       const Deferred d = deferred_[i];
       walk(*d.object, d.frame, d.path, d.layerShown, d.depth + 1, d.layer, placed, true);
     }
@@ -273,12 +275,12 @@ TEST_F(ScreenLayoutTest, EveryScreenHoldsAtDesktopAndPhoneSizes) {
   std::string cleared;
   for (const auto& [key, detail] : faults) {
     if (!knownFaults().contains(key)) {
-      unexpected += "\n  \"" + key + "\",  // " + detail;
+      unexpected.append("\n  \"").append(key).append("\",  // ").append(detail);
     }
   }
   for (const std::string& key : knownFaults()) {
     if (!faults.contains(key)) {
-      cleared += "\n  " + key;
+      cleared.append("\n  ").append(key);
     }
   }
   if (!cleared.empty()) {
