@@ -229,11 +229,11 @@ void paintText(const PaintTarget& target, const Text& text, const Rect& rect, fl
   if (text.text.empty()) {
     return;
   }
-  const ImFont& font = faceOf(target, text.face);
   const ImVec2 min = target.topLeft(rect);
   const ImVec2 max = target.bottomRight(rect);
-  const TextLayout layout = layoutText(font, text.text, glm::vec2(max.x - min.x, max.y - min.y),
-                                       fitOf(text, canvasScale * target.scale));
+  const TextFit fit = fitOf(text, canvasScale * target.scale);
+  const ImFont& font = faceOf(target, text.face, fit.pixels);
+  const TextLayout layout = layoutText(font, text.text, glm::vec2(max.x - min.x, max.y - min.y), fit);
   drawTextLayout(target, *target.list, rect, layout, font, text.align, packColor(text.color, alpha));
 }
 

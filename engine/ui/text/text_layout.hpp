@@ -52,8 +52,8 @@ struct TextLayout {
 /// Usage, for a screen or a test that wants to know how a caption will look:
 ///
 ///     rw::ui::FontSet fonts(log, {body, display, fallback});
-///     const auto layout = rw::ui::layoutText(fonts.face(text.face), text.text, rect.size(),
-///                                            rw::ui::fitOf(text, canvasScale));
-///     if (layout.truncated) { ... give it more room ... }
+///     const rw::ui::TextFit fit = rw::ui::fitOf(text, canvasScale);
+///     const auto layout = rw::ui::layoutText(fonts.face(text.face, fit.pixels), text.text, rect.size(),
+///     fit); if (layout.truncated) { ... give it more room ... }
 
 }  // namespace rw::ui

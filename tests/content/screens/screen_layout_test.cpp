@@ -150,8 +150,9 @@ class ScreenLayoutTest : public EverySceneFixture {
       if (parts.text != nullptr && parts.text->enabled() && !parts.text->text.empty() &&
           parts.text->color.a > 0.05F) {
         const rw::ui::Text& text = *parts.text;
-        const rw::ui::TextLayout layout = rw::ui::layoutText(fonts_->face(text.face), text.text,
-                                                             p.rect.size(), rw::ui::fitOf(text, p.scale));
+        const rw::ui::TextFit fit = rw::ui::fitOf(text, p.scale);
+        const rw::ui::TextLayout layout =
+            rw::ui::layoutText(fonts_->face(text.face, fit.pixels), text.text, p.rect.size(), fit);
         const rw::ui::Rect extent = textExtent(text, p.rect, layout);
         if (!layout.fits) {
           faults[scene + "|does not fit|" + p.path] = where + " \"" + text.text + "\"";
