@@ -20,11 +20,12 @@ void buildMenuCanvas(rw::Scene& scene, MainMenuBuild& build) {
   build.selectionPanel = selection.handle();
   build.selection = handleOf(selection.addComponent<VehicleSelectionController>());
   build.selection->sound = build.sounds;
-  build.infoPanel = box(ui, "InfoPanel", Centre, {0.0F, 0.0F}, {640.0F, 360.0F}, false).handle();
-  build.settingsDialog = box(ui, "SettingsDialog", Centre, {0.0F, 0.0F}, {900.0F, 600.0F}, false).handle();
+  // The dialogs hold the screen while open: each dims and blocks everything drawn before it.
+  build.infoPanel = modalAt(ui, "InfoPanel", {640.0F, 360.0F}).root->handle();
+  build.settingsDialog = modalAt(ui, "SettingsDialog", {900.0F, 600.0F}).root->handle();
   build.companyProfile = area(ui, "CompanyProfile", Centre, {0.0F, 0.0F}, {1280.0F, 720.0F}, false).handle();
-  build.rateUs = box(ui, "RateUsDialogue", Centre, {0.0F, 0.0F}, {560.0F, 300.0F}, false).handle();
-  build.welcome = box(ui, "WelcomeDialogue", Centre, {0.0F, 0.0F}, {640.0F, 320.0F}, false).handle();
+  build.rateUs = modalAt(ui, "RateUsDialogue", {560.0F, 300.0F}).root->handle();
+  build.welcome = modalAt(ui, "WelcomeDialogue", {640.0F, 320.0F}).root->handle();
 
   // The black-out overlay of every panel change: over everything, letting touches through, and
   // hiding itself once it has faded.

@@ -1,16 +1,59 @@
 #include "content/menu_scenes/menu_layout.hpp"
 
+#include "content/menu_scenes/menu_icons.hpp"
 #include "content/menu_scenes/menu_style.hpp"
 #include "engine/core/scene.hpp"
 
 namespace ringway::content::menu {
 
+namespace {
+
+/// A picture of `sprite` (or a plain fill of `tint`, with no sprite) over the whole parent.
+rw::ui::Image& cover(rw::GameObject& parent, const std::string& name, const std::string& sprite,
+                     glm::vec4 tint = glm::vec4(1.0F)) {
+  rw::ui::Image& i = image(parent, name, sprite);
+  fill(i.gameObject());
+  i.color = tint;
+  return i;
+}
+
+}  // namespace
+
 rw::GameObject& screenPanel(rw::GameObject& parent, const std::string& name, bool active) {
   rw::GameObject& panel = parent.scene().create(name, &parent);
   fill(panel);
-  panel.addComponent<rw::ui::Image>().sprite = sprites::Panel;
+  // The panel's own fill is opaque; the themed picture lies on it.
+  auto& solid = panel.addComponent<rw::ui::Image>();
+  solid.color = icons::SolidFill;
+  cover(panel, "Background", icons::MenuBackground).raycastTarget = false;
   panel.setActive(active);
   return panel;
+}
+
+rw::GameObject& solidBox(rw::GameObject& parent, const std::string& name, glm::vec2 anchor,
+                         glm::vec2 position, glm::vec2 size, bool active) {
+  rw::GameObject& object = area(parent, name, anchor, position, size, active);
+  // Inset a little, so the frame's rounded corners stay the box's outline.
+  rw::ui::Image& backing = cover(object, "Backing", "", icons::SolidFill);
+  backing.gameObject().getComponent<rw::ui::RectTransform>()->sizeDelta = {-8.0F, -8.0F};
+  cover(object, "Frame", sprites::Frame);
+  return object;
+}
+
+Modal modalAt(rw::GameObject& parent, const std::string& name, glm::vec2 size, bool active,
+              glm::vec2 position) {
+  rw::GameObject& root = parent.scene().create(name, &parent);
+  fill(root);
+  // The backdrop takes every touch, so nothing behind the dialog can be pressed while it is open.
+  cover(root, "Backdrop", "", icons::Backdrop);
+  rw::GameObject& frame = solidBox(root, name + "Frame", Centre, position, size);
+  root.setActive(active);
+  return Modal{&root, &frame};
+}
+
+rw::GameObject& frameOf(rw::GameObject& dialog) {
+  rw::GameObject* frame = dialog.findChild(dialog.name() + "Frame");
+  return frame != nullptr ? *frame : dialog;
 }
 
 rw::GameObject& area(rw::GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
@@ -55,6 +98,47 @@ rw::ui::Image& highlightAt(rw::GameObject& parent, const std::string& name, cons
   i.color = sprites::HighlightTint;
   i.raycastTarget = false;
   return i;
+}
+
+rw::ui::Image& iconAt(rw::GameObject& parent, const std::string& name, const std::string& icon,
+                      glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec4 tint) {
+  rw::ui::Image& i = imageAt(parent, name, icons::icon(icon.c_str()), anchor, position, size);
+  i.color = tint;
+  i.preserveAspect = true;
+  i.raycastTarget = false;
+  return i;
+}
+
+rw::ui::Button& iconButtonAt(rw::GameObject& parent, const std::string& name, const std::string& caption,
+                             const std::string& icon, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+  rw::ui::Button& b = buttonAt(parent, name, caption, anchor, position, size);
+  const float side = size.y * 0.62F;
+  const float inset = size.y * 0.25F;
+  iconAt(b.gameObject(), "Icon", icon, Left, {inset + side * 0.5F, 0.0F}, {side, side});
+  // The caption takes the room right of the icon.
+  if (rw::GameObject* caption = b.gameObject().findChild("Caption")) {
+    const float left = inset + side + inset * 0.5F;
+    place(*caption, Centre, {(left - inset) * 0.5F, 0.0F}, {size.x - left - inset, size.y});
+  }
+  return b;
+}
+
+void mainAction(rw::ui::Button& button) {
+  if (auto* face = button.gameObject().getComponent<rw::ui::Image>()) {
+    face->color = icons::Accent;
+  }
+  if (rw::GameObject* caption = button.gameObject().findChild("Caption")) {
+    caption->getComponent<rw::ui::Text>()->fontSize = icons::MainActionFont;
+  }
+}
+
+rw::ui::Text& amountAt(rw::GameObject& parent, const std::string& name, const std::string& icon,
+                       glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+  rw::GameObject& holder = area(parent, name + "Amount", anchor, position, size);
+  const float side = size.y * 0.8F;
+  iconAt(holder, name + "Icon", icon, Left, {side * 0.5F + 4.0F, 0.0F}, {side, side});
+  return labelAt(holder, name, "0", Left, {side + 8.0F + (size.x - side - 8.0F) * 0.5F, 0.0F},
+                 {size.x - side - 8.0F, size.y});
 }
 
 rw::ui::Slider& barAt(rw::GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position) {

@@ -65,7 +65,7 @@ void volumeSlider(rw::GameObject& parent, rw::Scene& scene, const std::string& n
 
 void allSettings(rw::GameObject& dialog, rw::Scene& scene, MainMenuBuild& build) {
   MainMenuSceneHandler& menu = *build.menu;
-  rw::GameObject& settings = area(dialog, "AllSettings", Centre, {0.0F, -20.0F}, {860.0F, 460.0F});
+  rw::GameObject& settings = area(dialog, "AllSettings", Centre, {0.0F, -50.0F}, {860.0F, 440.0F});
   menu.AllSettings = settings.handle();
 
   labelAt(settings, "ControlsLabel", "Controls", Top, {0.0F, -20.0F});
@@ -117,7 +117,7 @@ void allSettings(rw::GameObject& dialog, rw::Scene& scene, MainMenuBuild& build)
 }
 
 void profileTab(rw::GameObject& dialog, MainMenuBuild& build) {
-  rw::GameObject& profile = area(dialog, "AllProfile", Centre, {0.0F, -20.0F}, {860.0F, 460.0F}, false);
+  rw::GameObject& profile = area(dialog, "AllProfile", Centre, {0.0F, -50.0F}, {860.0F, 440.0F}, false);
   build.menu->AllProfile = profile.handle();
   labelAt(profile, "ProfileTabText", "Your company name, driver, logo and avatar.", Centre, {0.0F, 60.0F},
           {600.0F, 50.0F});
@@ -130,18 +130,20 @@ void profileTab(rw::GameObject& dialog, MainMenuBuild& build) {
 }  // namespace
 
 void buildSettingsDialog(rw::Scene& scene, MainMenuBuild& build) {
-  rw::GameObject& dialog = *build.settingsDialog;
+  rw::GameObject& dialog = frameOf(*build.settingsDialog);
   MainMenuSceneHandler& menu = *build.menu;
   menu.SettingsDialog = build.settingsDialog;
-  labelAt(dialog, "SettingsTitle", "Settings", Top, {0.0F, -30.0F});
-  bindClick(buttonAt(dialog, "SettingsTab", "Settings", TopLeft, {120.0F, -30.0F}, SmallButton), menu,
-            "SettingsBtnClicked");
-  bindClick(buttonAt(dialog, "ProfileTab", "Profile", TopLeft, {280.0F, -30.0F}, SmallButton), menu,
-            "ProfileBtnClicked");
+  labelAt(dialog, "SettingsTitle", "Settings", Top, {0.0F, -36.0F}).fontSize = 32.0F;
+  // The two tabs sit under the title, side by side.
+  bindClick(
+      iconButtonAt(dialog, "SettingsTab", "Settings", "settings", Top, {-90.0F, -92.0F}, {170.0F, 46.0F}),
+      menu, "SettingsBtnClicked");
+  bindClick(iconButtonAt(dialog, "ProfileTab", "Profile", "profile", Top, {90.0F, -92.0F}, {170.0F, 46.0F}),
+            menu, "ProfileBtnClicked");
   allSettings(dialog, scene, build);
   profileTab(dialog, build);
-  bindClick(buttonAt(dialog, "SettingsCloseButton", "Close", Bottom, {0.0F, 40.0F}, SmallButton), menu,
-            "closeSettings");
+  bindClick(iconButtonAt(dialog, "SettingsCloseButton", "Close", "close", Bottom, {0.0F, 40.0F}, SmallButton),
+            menu, "closeSettings");
 }
 
 }  // namespace ringway::content::menu
