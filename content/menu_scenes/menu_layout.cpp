@@ -2,6 +2,7 @@
 
 #include "content/menu_scenes/menu_icons.hpp"
 #include "content/menu_scenes/menu_style.hpp"
+#include "content/menu_scenes/screen_marks.hpp"
 #include "engine/core/scene.hpp"
 
 namespace ringway::content::menu {
@@ -121,6 +122,20 @@ rw::ui::Button& iconButtonAt(rw::GameObject& parent, const std::string& name, co
     place(*caption, Centre, {(left - inset) * 0.5F, 0.0F}, {size.x - left - inset, size.y});
   }
   return b;
+}
+
+rw::GameObject& lockMarks(rw::GameObject& item, float side, glm::vec2 inset) {
+  const glm::vec2 at{-inset.x - side * 0.5F, -inset.y - side * 0.5F};
+  rw::GameObject& padlock =
+      imageAt(item, "Padlock", sprites::Padlock, TopRight, at, {side, side}).gameObject();
+  padlock.getComponent<rw::ui::Image>()->raycastTarget = false;
+  rw::GameObject& tick = imageAt(item, "Owned", sprites::Tick, TopRight, at, {side, side}).gameObject();
+  tick.getComponent<rw::ui::Image>()->raycastTarget = false;
+  tick.setActive(false);
+  auto& mark = item.addComponent<ShownWhileHidden>();
+  mark.Watched = padlock.handle();
+  mark.Shown = tick.handle();
+  return padlock;
 }
 
 void mainAction(rw::ui::Button& button) {

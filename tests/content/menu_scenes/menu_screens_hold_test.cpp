@@ -1,5 +1,6 @@
 // What the menu screens show where a player looks: every day of the reward cycle inside the
-// dialog's visible row, at the screen shapes the game is played on.
+// dialog's visible row, at the screen shapes the game is played on; the level selection's header
+// and the stars of finished levels.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,6 +54,36 @@ TEST_P(MenuScreensHoldTest, EverySevenRewardDaysLieInsideTheVisibleRow) {
     }
   }
   EXPECT_EQ(cells, 7);
+}
+
+class LevelSelectionSaysWhatItHoldsTest : public testing::MenuSceneFixture {};
+
+TEST_F(LevelSelectionSaysWhatItHoldsTest, TheHeaderNamesTheLevelToPlayAndOpenLevelsShowTheirBestStars) {
+  prefs().setInt(keys::UnlockedLevelsCount, 3);
+  prefs().setInt(keys::levelStars(1), 3);
+  prefs().setInt(keys::levelStars(2), 1);
+  open("LevelSelection");
+  frames(1);
+  EXPECT_EQ(text("ChosenLevelText"), "Level 1");
+  EXPECT_EQ(engine().findAny("StoredLevelText"), nullptr) << "one level number in the header, counted from 1";
+  const std::string full = "ui/icons/star";
+  const std::string empty = "ui/icons/star_empty";
+  auto star = [&](int level, int i) {
+    const auto* image =
+        component<rw::ui::Image>("/Canvas/LevelSelectionScreen/ScrollableLevelButtons/ScrollLevel" +
+                                 std::to_string(level) + "/Stars/Star" + std::to_string(i));
+    return image != nullptr ? image->sprite : std::string();
+  };
+  EXPECT_EQ(star(1, 1), full);
+  EXPECT_EQ(star(1, 3), full);
+  EXPECT_EQ(star(2, 1), full);
+  EXPECT_EQ(star(2, 2), empty);
+  EXPECT_EQ(star(3, 1), empty) << "open, not finished";
+  EXPECT_TRUE(active("/Canvas/LevelSelectionScreen/ScrollableLevelButtons/ScrollLevel3/Stars"));
+  EXPECT_FALSE(active("/Canvas/LevelSelectionScreen/ScrollableLevelButtons/ScrollLevel4/Stars"))
+      << "a locked level shows its padlock, not stars";
+  click("ScrollLevel3");
+  EXPECT_EQ(text("ChosenLevelText"), "Level 3");
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, MenuScreensHoldTest,
