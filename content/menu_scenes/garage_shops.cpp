@@ -15,8 +15,6 @@ namespace {
 constexpr glm::vec2 ShopAnchor = Right;
 constexpr glm::vec2 ShopPosition{-330.0F, -40.0F};
 constexpr glm::vec2 ShopSize{620.0F, 600.0F};
-/// The sheen across a gloss swatch.
-constexpr glm::vec4 GlossHighlight{1.0F, 1.0F, 1.0F, 0.38F};
 
 /// A shop's menu beside the garage's main customisation menu, with its per-vehicle prices.
 rw::GameObject& shopMenu(MainMenuBuild& build, const std::string& name, const std::string& title,
@@ -55,15 +53,9 @@ VehicleLockController& itemButton(rw::GameObject& parent, const std::string& nam
 /// across the top of the swatch; matte paint is flat.
 void paintSwatch(rw::GameObject& swatch, const PaintColour& colour, bool matte) {
   auto* face = swatch.getComponent<rw::ui::Image>();
-  face->sprite = sprites::Swatch;
+  face->sprite = matte ? icons::MatteSwatch : icons::GlossSwatch;
   face->color = {colour.rgb, 1.0F};
   const glm::vec2 size = swatch.getComponent<rw::ui::RectTransform>()->sizeDelta;
-  if (!matte) {
-    rw::ui::Image& gloss =
-        imageAt(swatch, "Gloss", "", Top, {0.0F, -size.y * 0.2F}, {size.x - 14.0F, size.y * 0.22F});
-    gloss.color = GlossHighlight;
-    gloss.raycastTarget = false;
-  }
   rw::GameObject& caption = *swatch.findChild("Caption");
   place(caption, Bottom, {0.0F, -16.0F}, {size.x + 24.0F, 26.0F});
   caption.getComponent<rw::ui::Text>()->fontSize = icons::SmallFont;
@@ -116,8 +108,8 @@ void paintShop(MainMenuBuild& build, bool matte) {
   const ShopControls controls = shopControls(menu, kind, paint, matte ? "BuyMat" : "Buy", "Select", "Back");
 
   // The swatches; the picker shows the tapped colour's name and a preview.
-  rw::ui::Image& preview =
-      imageAt(menu, kind + "Preview", sprites::Swatch, Top, {-130.0F, -84.0F}, {72.0F, 40.0F});
+  rw::ui::Image& preview = imageAt(menu, kind + "Preview", matte ? icons::MatteSwatch : icons::GlossSwatch,
+                                   Top, {-130.0F, -84.0F}, {72.0F, 40.0F});
   rw::ui::Text& name = labelAt(menu, kind + "NameText", "", Top, {60.0F, -84.0F}, {280.0F, 40.0F});
   rw::GameObject& swatches = area(menu, kind + "Swatches", Centre, {0.0F, 30.0F}, {600.0F, 340.0F});
   auto& pick = swatches.addComponent<ColorPick>();

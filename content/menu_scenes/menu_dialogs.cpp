@@ -15,15 +15,13 @@
 namespace ringway::content::menu {
 namespace {
 
-/// A dialog's root: a canvas of its own over the scene's, with a dimmed backdrop that takes every
-/// touch, so nothing behind the dialog can be pressed while it is open.
+/// A dialog's root: a canvas of its own, shown as a modal dialog above everything over a dimmed
+/// screen, so nothing behind it can be pressed while it is open.
 rw::GameObject& dialogCanvas(rw::Scene& scene, rw::GameObject* parent, const std::string& name, int order) {
   rw::GameObject& root = scene.create(name, parent);
   fill(root);
   root.addComponent<rw::ui::Canvas>().sortingOrder = order;
-  rw::ui::Image& backdrop = image(root, "Backdrop", "");
-  fill(backdrop.gameObject());
-  backdrop.color = icons::Backdrop;
+  modal(root);
   return root;
 }
 

@@ -3,33 +3,37 @@
 #include <glm/glm.hpp>
 #include <string>
 
+#include "content/menu_scenes/menu_style.hpp"
+
 namespace ringway::content::menu::icons {
 
-// The interface's shared icons ("ui/icons/<name>.png"): white on transparent, tinted where they
-// are placed, except the coin, diamond, star and trophy, which carry their own colours.
+// The names and measures the menu screens add to the interface's look.
+
+/// An icon of the shared set: "ui/icons/<name>".
 inline std::string icon(const char* name) {
-  return std::string("ui/icons/") + name;
+  return sprites::icon(name);
 }
 inline constexpr const char* Coin = "coin";
 inline constexpr const char* Diamond = "diamond";
 inline constexpr const char* Star = "star";
 inline constexpr const char* StarEmpty = "star_empty";
-inline constexpr const char* Lock = "lock";
-inline constexpr const char* Tick = "tick";
 
-/// The game's logo, on the splash, the loading screen and the main menu.
-inline constexpr const char* Logo = "ui/logo";
-/// The themed picture behind every full-screen menu.
-inline constexpr const char* MenuBackground = "ui/menu_background";
+inline constexpr const char* Logo = sprites::Logo;
+inline constexpr const char* MenuBackground = sprites::MenuBackground;
+/// The face of the one main action of a screen.
+inline constexpr const char* ActionButton = "ui/button_action";
+/// Paint swatches: the gloss one carries a sheen across its top, the matte one is flat.
+inline constexpr const char* GlossSwatch = sprites::Swatch;
+inline constexpr const char* MatteSwatch = "ui/swatch_matte";
 
-/// What a solid panel is filled with under its frame, so that nothing behind shows through.
-inline constexpr glm::vec4 SolidFill{0.11F, 0.15F, 0.23F, 1.0F};
-/// The dim over the screen behind an open dialog.
+/// What a solid panel is filled with, so that nothing behind shows through, and its edge.
+inline constexpr glm::vec4 SolidFill = palette::Panel;
+inline constexpr glm::vec4 SolidEdge{0.32F, 0.45F, 0.70F, 1.0F};
+/// The dim over the screen behind a dialog that holds the screen.
 inline constexpr glm::vec4 Backdrop{0.0F, 0.0F, 0.0F, 0.62F};
-/// The one main action of a screen.
-inline constexpr glm::vec4 Accent{1.0F, 0.62F, 0.12F, 1.0F};
-inline constexpr float MainActionFont = 30.0F;
+inline constexpr float TitleFont = 34.0F;
+inline constexpr float MainActionFont = textSize::Body + 4.0F;
 /// The secondary text size (captions under icons, small labels).
-inline constexpr float SmallFont = 18.0F;
+inline constexpr float SmallFont = textSize::Small;
 
 }  // namespace ringway::content::menu::icons

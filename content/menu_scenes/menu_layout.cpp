@@ -33,11 +33,13 @@ rw::GameObject& screenPanel(rw::GameObject& parent, const std::string& name, boo
 
 rw::GameObject& solidBox(rw::GameObject& parent, const std::string& name, glm::vec2 anchor,
                          glm::vec2 position, glm::vec2 size, bool active) {
+  // Flat fills rather than the frame picture, which would stretch its corners over a large box:
+  // the box's own fill is its edge, the backing inset by two units its face.
   rw::GameObject& object = area(parent, name, anchor, position, size, active);
-  // Inset a little, so the frame's rounded corners stay the box's outline.
+  object.addComponent<rw::ui::Image>().color = icons::SolidEdge;
   rw::ui::Image& backing = cover(object, "Backing", "", icons::SolidFill);
-  backing.gameObject().getComponent<rw::ui::RectTransform>()->sizeDelta = {-8.0F, -8.0F};
-  cover(object, "Frame", sprites::Frame);
+  backing.gameObject().getComponent<rw::ui::RectTransform>()->sizeDelta = {-4.0F, -4.0F};
+  backing.raycastTarget = false;
   return object;
 }
 
@@ -45,8 +47,8 @@ Modal modalAt(rw::GameObject& parent, const std::string& name, glm::vec2 size, b
               glm::vec2 position) {
   rw::GameObject& root = parent.scene().create(name, &parent);
   fill(root);
-  // The backdrop takes every touch, so nothing behind the dialog can be pressed while it is open.
-  cover(root, "Backdrop", "", icons::Backdrop);
+  // Drawn above everything over a dimmed screen, and the only thing touches reach while shown.
+  modal(root);
   rw::GameObject& frame = solidBox(root, name + "Frame", Centre, position, size);
   root.setActive(active);
   return Modal{&root, &frame};
@@ -68,7 +70,7 @@ rw::GameObject& area(rw::GameObject& parent, const std::string& name, glm::vec2 
 rw::GameObject& box(rw::GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
                     glm::vec2 size, bool active) {
   rw::GameObject& object = area(parent, name, anchor, position, size, active);
-  object.addComponent<rw::ui::Image>().sprite = sprites::Frame;
+  object.addComponent<rw::ui::Image>().color = icons::SolidFill;
   return object;
 }
 
@@ -140,7 +142,7 @@ rw::GameObject& lockMarks(rw::GameObject& item, float side, glm::vec2 inset) {
 
 void mainAction(rw::ui::Button& button) {
   if (auto* face = button.gameObject().getComponent<rw::ui::Image>()) {
-    face->color = icons::Accent;
+    face->sprite = icons::ActionButton;
   }
   if (rw::GameObject* caption = button.gameObject().findChild("Caption")) {
     caption->getComponent<rw::ui::Text>()->fontSize = icons::MainActionFont;

@@ -108,10 +108,9 @@ void buildVehicleSelectionPanel(rw::Scene& /*scene*/, MainMenuBuild& build) {
   showOnClick(back, {build.selectionVehicles}, false);
 
   // The confirmation's text is child 1 of its child 0, as the controller finds it: child 0 is the frame.
-  // The dialog's own picture is the dim over the screen, which takes every touch behind the frame.
   rw::GameObject& dialog = area(panel, "VSPurchaseDialog", Centre, {0.0F, 0.0F}, {0.0F, 0.0F}, false);
   fill(dialog);
-  dialog.addComponent<rw::ui::Image>().color = icons::Backdrop;
+  modal(dialog);
   rw::GameObject& frame = box(dialog, "VSPurchaseFrame", Centre, {0.0F, 0.0F}, {560.0F, 280.0F});
   labelAt(frame, "VSPurchaseTitle", "Buy Vehicle", Top, {0.0F, -30.0F});
   labelAt(frame, "VSPurchaseMessage", "", Centre, {0.0F, 20.0F}, {520.0F, 60.0F});
