@@ -10,7 +10,7 @@ rw::GameObject& menuOf(MainMenuBuild& build, const std::string& name, const std:
                        GarageMenu index) {
   // The same panel as the shops: right of the vehicle, under the garage's title and balance.
   rw::GameObject& menu = solidBox(*build.customise, name, Right, {-330.0F, -40.0F}, {620.0F, 600.0F}, false);
-  labelAt(menu, name + "Title", title, Top, {0.0F, -32.0F}).fontSize = 30.0F;
+  titleAt(menu, name + "Title", title, Top, {0.0F, -36.0F});
   build.garage->Menus[index] = menu.handle();
   return menu;
 }

@@ -150,7 +150,7 @@ void buildGaragePanel(rw::Scene& /*scene*/, MainMenuBuild& build) {
   rw::GameObject& panel = *build.garagePanel;
   VehiclesController& garage = *build.garage;
   garage.VehicleSelection = build.garagePanel;
-  labelAt(panel, "GarageTitle", "Garage", Top, {0.0F, -40.0F}).fontSize = 32.0F;
+  titleAt(panel, "GarageTitle", "Garage", Top, {0.0F, -40.0F}, {360.0F, 56.0F});
   vehicleName(panel, build);
   auto& coins = panel.addComponent<CoinsController>();
   rw::GameObject& balance = solidBox(panel, "GarageBalance", TopRight, {-130.0F, -40.0F}, {220.0F, 56.0F});

@@ -20,7 +20,7 @@ constexpr glm::vec2 ShopSize{620.0F, 600.0F};
 rw::GameObject& shopMenu(MainMenuBuild& build, const std::string& name, const std::string& title,
                          GarageMenu index) {
   rw::GameObject& menu = solidBox(*build.customise, name, ShopAnchor, ShopPosition, ShopSize, false);
-  labelAt(menu, name + "Title", title, Top, {0.0F, -32.0F}).fontSize = 30.0F;
+  titleAt(menu, name + "Title", title, Top, {0.0F, -36.0F});
   build.garage->Menus[index] = menu.handle();
   return menu;
 }

@@ -95,7 +95,7 @@ void levelButtons(rw::Scene& scene, LevelSelectionBuild& build) {
   build.buttons = handleOf(buttons);
   // The header: back on the left, the one title, and the level that play will start on the
   // right (the first until another is picked, as play starts the first then).
-  labelAt(screen, "Title", "Select Level", Top, {0.0F, -40.0F}, {400.0F, 48.0F}).fontSize = 32.0F;
+  titleAt(screen, "Title", "Select Level", Top, {0.0F, -40.0F}, {480.0F, 56.0F});
   rw::GameObject& chosen = solidBox(screen, "ChosenLevel", TopRight, {-150.0F, -40.0F}, {240.0F, 52.0F});
   iconAt(chosen, "ChosenLevelIcon", "flag", Left, {30.0F, 0.0F}, {32.0F, 32.0F});
   build.chosen =

@@ -134,7 +134,7 @@ void levelPanel(MainMenuBuild& build) {
   rw::GameObject& panel = *build.levelPanel;
   MainMenuSceneHandler& menu = *build.menu;
   menu.LevelSelection = build.levelPanel;
-  labelAt(panel, "LevelPanelTitle", "Quick Play", Top, {0.0F, -60.0F});
+  titleAt(panel, "LevelPanelTitle", "Quick Play", Top, {0.0F, -50.0F});
   rw::ui::Text& stored = labelAt(panel, "LevelPanelStoredLevel", "", Top, {0.0F, -110.0F});
   stored.gameObject().addComponent<RefreshLevelNoOnStart>();
   menu.TotalCoinsTextInLS = textOf(labelAt(panel, "LevelPanelCoins", "0", TopRight, {-120.0F, -40.0F}));
@@ -163,7 +163,7 @@ void levelPanel(MainMenuBuild& build) {
 void infoPanel(MainMenuBuild& build) {
   rw::GameObject& panel = frameOf(*build.infoPanel);
   build.menu->menuToEnable = build.infoPanel;
-  labelAt(panel, "InfoTitle", "Ringway", Top, {0.0F, -50.0F});
+  titleAt(panel, "InfoTitle", "Ringway", Top, {0.0F, -50.0F});
   labelAt(panel, "InfoText", "Drive through every ring before the clock runs out.", Centre, {0.0F, 20.0F},
           {560.0F, 80.0F});
   bindClick(buttonAt(panel, "InfoClose", "Close", Bottom, {0.0F, 50.0F}, SmallButton), *build.menu,
@@ -183,7 +183,7 @@ void rateUs(MainMenuBuild& build) {
 
 void welcome(rw::Scene& scene, MainMenuBuild& build) {
   rw::GameObject& dialog = frameOf(*build.welcome);
-  labelAt(dialog, "WelcomeTitle", "Welcome to Ringway!", Top, {0.0F, -50.0F});
+  titleAt(dialog, "WelcomeTitle", "Welcome to Ringway!", Top, {0.0F, -50.0F}, {600.0F, 56.0F});
   labelAt(dialog, "WelcomeText", "Build your transport company: drive, earn coins, grow your garage.", Centre,
           {0.0F, 10.0F}, {560.0F, 80.0F});
   rw::GameObject& noteObject = scene.create("WelcomeNote", build.canvas.get());

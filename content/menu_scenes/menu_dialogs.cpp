@@ -82,7 +82,7 @@ std::vector<DailyReward> dailyRewardCycle() {
 rw::GameObject& buildDailyRewardDialog(rw::Scene& scene, rw::GameObject* parent) {
   rw::GameObject& root = dialogCanvas(scene, parent, "DailyRewardDialogue", 20);
   rw::GameObject& frame = solidBox(root, "DailyRewardFrame", Centre, {0.0F, 0.0F}, {1100.0F, 480.0F});
-  labelAt(frame, "DailyRewardTitle", "Daily Rewards", Top, {0.0F, -38.0F}).fontSize = 32.0F;
+  titleAt(frame, "DailyRewardTitle", "Daily Rewards", Top, {0.0F, -40.0F});
   auto& dialog = root.addComponent<DailyRewardDialogueHandler>();
   dialog.Rewards = dailyRewardCycle();
 

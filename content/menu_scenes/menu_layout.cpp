@@ -88,6 +88,13 @@ rw::ui::Text& labelAt(rw::GameObject& parent, const std::string& name, const std
   return t;
 }
 
+rw::ui::Text& titleAt(rw::GameObject& parent, const std::string& name, const std::string& text,
+                      glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+  rw::ui::Text& t = title(parent, name, text);
+  place(t.gameObject(), anchor, position, size);
+  return t;
+}
+
 rw::ui::Image& imageAt(rw::GameObject& parent, const std::string& name, const std::string& sprite,
                        glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
   rw::ui::Image& i = image(parent, name, sprite);

@@ -56,6 +56,9 @@ rw::ui::Button& buttonAt(rw::GameObject& parent, const std::string& name, const 
                          glm::vec2 anchor, glm::vec2 position, glm::vec2 size = ButtonSize);
 rw::ui::Text& labelAt(rw::GameObject& parent, const std::string& name, const std::string& text,
                       glm::vec2 anchor, glm::vec2 position, glm::vec2 size = {320.0F, 40.0F});
+/// A screen's or a dialog's one title, in the display face.
+rw::ui::Text& titleAt(rw::GameObject& parent, const std::string& name, const std::string& text,
+                      glm::vec2 anchor, glm::vec2 position, glm::vec2 size = {520.0F, 56.0F});
 rw::ui::Image& imageAt(rw::GameObject& parent, const std::string& name, const std::string& sprite,
                        glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
 /// An icon of the shared set ("ui/icons/NAME"), tinted, that lets touches through to what holds it.

@@ -133,7 +133,7 @@ void buildSettingsDialog(rw::Scene& scene, MainMenuBuild& build) {
   rw::GameObject& dialog = frameOf(*build.settingsDialog);
   MainMenuSceneHandler& menu = *build.menu;
   menu.SettingsDialog = build.settingsDialog;
-  labelAt(dialog, "SettingsTitle", "Settings", Top, {0.0F, -36.0F}).fontSize = 32.0F;
+  titleAt(dialog, "SettingsTitle", "Settings", Top, {0.0F, -38.0F});
   // The two tabs sit under the title, side by side.
   bindClick(
       iconButtonAt(dialog, "SettingsTab", "Settings", "settings", Top, {-90.0F, -92.0F}, {170.0F, 46.0F}),

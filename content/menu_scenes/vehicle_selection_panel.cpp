@@ -13,7 +13,7 @@ void buildVehicleSelectionPanel(rw::Scene& /*scene*/, MainMenuBuild& build) {
   selection.VehicleSelection = build.selectionPanel;
   selection.VehicleSelectionObjs = build.stage;
 
-  labelAt(panel, "VSTitle", "Choose Your Vehicle", Top, {0.0F, -40.0F}, {420.0F, 48.0F}).fontSize = 32.0F;
+  titleAt(panel, "VSTitle", "Choose Your Vehicle", Top, {0.0F, -40.0F}, {560.0F, 56.0F});
   rw::ui::Text& name = labelAt(panel, "VSVehicleName", "", Top, {0.0F, -92.0F}, {360.0F, 40.0F});
   auto& shown = name.gameObject().addComponent<ShownVehicleName>();
   for (const VehicleSpec& vehicle : build.catalog.vehicles) {

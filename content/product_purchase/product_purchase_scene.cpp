@@ -40,7 +40,7 @@ void balances(rw::GameObject& screen) {
 void buildProductPurchase(rw::Scene& scene) {
   rw::GameObject& ui = canvas(scene);
   rw::GameObject& screen = screenPanel(ui, "ProductScreen", true);
-  labelAt(screen, "Title", "Products", Top, {0.0F, -40.0F});
+  titleAt(screen, "Title", "Products", Top, {0.0F, -40.0F});
   balances(screen);
 
   rw::GameObject& list = area(screen, "ProductList", Top, {0.0F, -360.0F}, {1200.0F, 560.0F});
