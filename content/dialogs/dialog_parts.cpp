@@ -1,11 +1,12 @@
 #include "content/dialogs/dialog_parts.hpp"
 
+#include "content/menu_scenes/menu_style.hpp"
+
 namespace ringway::content::dialogs {
 namespace {
 
 constexpr glm::vec2 Centre{0.5F, 0.5F};
-constexpr glm::vec4 Backdrop{0.0F, 0.0F, 0.0F, 0.6F};
-const std::string FrameSprite = "menu/frame";
+constexpr glm::vec4 FrameEdge{0.32F, 0.45F, 0.70F, 1.0F};
 
 /// The dialog's root, which holds the handler: the frame's parent.
 rw::GameObject& rootOf(rw::GameObject& frame) {
@@ -20,13 +21,18 @@ rw::GameObject& dialogFrame(rw::Scene& scene, rw::GameObject* parent, const std:
   rw::GameObject& root = scene.create(name, parent);
   fill(root);
   root.addComponent<rw::ui::Canvas>().sortingOrder = DialogSortingOrder;
-  // The backdrop takes every touch, so nothing behind the dialog can be pressed while it is open.
-  rw::ui::Image& backdrop = image(root, "Backdrop", "");
-  fill(backdrop.gameObject());
-  backdrop.color = Backdrop;
-  backdrop.raycastTarget = true;
-  rw::GameObject& frame = image(root, "Frame", FrameSprite).gameObject();
+  // A modal group: drawn above every screen and HUD over a dimmed screen, and the only thing
+  // touches reach while it is open.
+  modal(root);
+  // Flat fills keep their corners at any size: the frame's own fill is its edge, the face is
+  // inset by two units.
+  rw::GameObject& frame = scene.create("Frame", &root);
   place(frame, Centre, {0.0F, 0.0F}, frameSize);
+  frame.addComponent<rw::ui::Image>().color = FrameEdge;
+  rw::ui::Image& face = image(frame, "Face", "");
+  fill(face.gameObject()).sizeDelta = {-4.0F, -4.0F};
+  face.color = menu::palette::Panel;
+  face.raycastTarget = false;
   return frame;
 }
 

@@ -135,9 +135,14 @@ void levelPanel(MainMenuBuild& build) {
   MainMenuSceneHandler& menu = *build.menu;
   menu.LevelSelection = build.levelPanel;
   titleAt(panel, "LevelPanelTitle", "Quick Play", Top, {0.0F, -50.0F});
-  rw::ui::Text& stored = labelAt(panel, "LevelPanelStoredLevel", "", Top, {0.0F, -110.0F});
+  rw::ui::Text& stored = labelAt(panel, "LevelPanelStoredLevel", "", Top, {0.0F, -104.0F}, {320.0F, 32.0F});
+  stored.fontSize = icons::SmallFont;
+  stored.color = palette::TextDim;
   stored.gameObject().addComponent<RefreshLevelNoOnStart>();
-  menu.TotalCoinsTextInLS = textOf(labelAt(panel, "LevelPanelCoins", "0", TopRight, {-120.0F, -40.0F}));
+  rw::GameObject& balance =
+      solidBox(panel, "LevelPanelBalance", TopRight, {-130.0F, -40.0F}, {220.0F, 56.0F});
+  menu.TotalCoinsTextInLS =
+      textOf(amountAt(balance, "LevelPanelCoins", icons::Coin, Centre, {0.0F, 0.0F}, {190.0F, 44.0F}));
   CompanyBadge badge = companyBadge(panel, "InLS", build);
   CompanyInfo& company = *build.company;
   company.CompanyNameInLS = textOf(*badge.company);
@@ -145,19 +150,23 @@ void levelPanel(MainMenuBuild& build) {
   company.LogoImageInLS = handleOf(*badge.logo);
   company.DriverAvatarInLS = handleOf(*badge.avatar);
   for (int i = 0; i < 5; ++i) {
-    bindClick(buttonAt(panel, "QuickLevel" + std::to_string(i + 1), "Level " + std::to_string(i + 1), Centre,
-                       {-480.0F + 240.0F * static_cast<float>(i), 60.0F}, {200.0F, 80.0F}),
-              menu, "SelectLevel", {std::int64_t{i}});
+    bindClick(
+        iconButtonAt(panel, "QuickLevel" + std::to_string(i + 1), "Level " + std::to_string(i + 1), "flag",
+                     Centre, {-480.0F + 240.0F * static_cast<float>(i), 60.0F}, {210.0F, 80.0F}),
+        menu, "SelectLevel", {std::int64_t{i}});
   }
-  bindClick(buttonAt(panel, "LevelPanelAllLevels", "All Levels", Centre, {0.0F, -80.0F}), *build.buttons,
-            "StartButtonPressed");
-  rw::ui::Button& vehicles = buttonAt(panel, "LevelPanelVehicles", "Vehicles", Centre, {0.0F, -150.0F});
+  rw::ui::Button& all = iconButtonAt(panel, "LevelPanelAllLevels", "All Levels", "level", Centre,
+                                     {0.0F, -80.0F}, {280.0F, 64.0F});
+  mainAction(all);
+  bindClick(all, *build.buttons, "StartButtonPressed");
+  rw::ui::Button& vehicles =
+      iconButtonAt(panel, "LevelPanelVehicles", "Vehicles", "garage", Centre, {0.0F, -160.0F});
   showOnClick(vehicles, {build.levelPanel, build.garageVehicles}, false);
   showOnClick(vehicles, {build.stage, build.selectionVehicles}, true);
   bindClick(vehicles, menu, "BackToVehicleSelection");
   bindClick(vehicles, *build.selection, "BackToVehicleSelection");
-  bindClick(buttonAt(panel, "LevelPanelBack", "Back", BottomLeft, {100.0F, 120.0F}, SmallButton), menu,
-            "BackToMainMenu");
+  bindClick(iconButtonAt(panel, "LevelPanelBack", "Back", "back", BottomLeft, {100.0F, 120.0F}, SmallButton),
+            menu, "BackToMainMenu");
 }
 
 void infoPanel(MainMenuBuild& build) {
@@ -166,18 +175,20 @@ void infoPanel(MainMenuBuild& build) {
   titleAt(panel, "InfoTitle", "Ringway", Top, {0.0F, -50.0F});
   labelAt(panel, "InfoText", "Drive through every ring before the clock runs out.", Centre, {0.0F, 20.0F},
           {560.0F, 80.0F});
-  bindClick(buttonAt(panel, "InfoClose", "Close", Bottom, {0.0F, 50.0F}, SmallButton), *build.menu,
-            "disableGO");
+  bindClick(iconButtonAt(panel, "InfoClose", "Close", "close", Bottom, {0.0F, 50.0F}, SmallButton),
+            *build.menu, "disableGO");
 }
 
 void rateUs(MainMenuBuild& build) {
   rw::GameObject& panel = frameOf(*build.rateUs);
   build.buttons->RateusDialogue = build.rateUs;
   labelAt(panel, "RateUsText", "Enjoying Ringway? Rate us!", Centre, {0.0F, 50.0F}, {480.0F, 60.0F});
-  rw::ui::Button& now = buttonAt(panel, "RateUsNow", "Rate Now", Bottom, {-110.0F, 50.0F}, SmallButton);
+  rw::ui::Button& now =
+      iconButtonAt(panel, "RateUsNow", "Rate Now", "rate", Bottom, {-115.0F, 50.0F}, {200.0F, 52.0F});
+  mainAction(now);
   bindClick(now, *build.buttons, "RateUsButtonClick");
   bindClick(now, *build.buttons, "CloseRateUs");
-  bindClick(buttonAt(panel, "RateUsLater", "Later", Bottom, {110.0F, 50.0F}, SmallButton), *build.buttons,
+  bindClick(buttonAt(panel, "RateUsLater", "Later", Bottom, {115.0F, 50.0F}, {180.0F, 52.0F}), *build.buttons,
             "CloseRateUs");
 }
 
@@ -193,8 +204,10 @@ void welcome(rw::Scene& scene, MainMenuBuild& build) {
   clip.clip = menuClip(scene.engine(), "sounds/welcome.wav");
   clip.playOnAwake = false;
   note.WelcomeClip = handleOf(clip);
-  bindClick(buttonAt(dialog, "WelcomeClose", "Let's Go", Bottom, {0.0F, 50.0F}, SmallButton), note,
-            "HideWelcomeDialogue");
+  rw::ui::Button& go =
+      iconButtonAt(dialog, "WelcomeClose", "Let's Go", "play", Bottom, {0.0F, 50.0F}, {220.0F, 56.0F});
+  mainAction(go);
+  bindClick(go, note, "HideWelcomeDialogue");
 
   // The first-visit marker of the scene flow: shown on the very first visit of this scene.
   rw::GameObject& firstVisit = scene.create("FirstVisitWelcome", build.mainPanel.get());
