@@ -175,12 +175,10 @@ void buildGaragePanel(rw::Scene& /*scene*/, MainMenuBuild& build) {
   mainAction(select);
   bindClick(select, garage, "SelectOrBuy");
   garage.SelectButton = select.gameObject().handle();
-  rw::ui::Button& next =
-      iconButtonAt(panel, "GarageNextButton", "", "arrow", Right, {-60.0F, 0.0F}, {72.0F, 72.0F});
+  rw::ui::Button& next = arrowButtonAt(panel, "GarageNextButton", true, Right, {-60.0F, 0.0F});
   bindClick(next, garage, "NextVehicle");
   garage.NextBtn = next.gameObject().handle();
-  rw::ui::Button& previous =
-      iconButtonAt(panel, "GaragePrevButton", "", "back", Left, {60.0F, 0.0F}, {72.0F, 72.0F});
+  rw::ui::Button& previous = arrowButtonAt(panel, "GaragePrevButton", false, Left, {60.0F, 0.0F});
   bindClick(previous, garage, "PreviousVehicle");
   garage.PrevBtn = previous.gameObject().handle();
   bindClick(

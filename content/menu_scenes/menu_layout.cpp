@@ -122,8 +122,9 @@ rw::ui::Image& iconAt(rw::GameObject& parent, const std::string& name, const std
 rw::ui::Button& iconButtonAt(rw::GameObject& parent, const std::string& name, const std::string& caption,
                              const std::string& icon, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
   rw::ui::Button& b = buttonAt(parent, name, caption, anchor, position, size);
-  const float side = size.y * 0.62F;
-  const float inset = size.y * 0.25F;
+  const float side = size.y * 0.58F;
+  // Clear of the button's rounded end.
+  const float inset = size.y * 0.42F;
   iconAt(b.gameObject(), "Icon", icon, Left, {inset + side * 0.5F, 0.0F}, {side, side});
   // The caption takes the room right of the icon.
   if (rw::GameObject* caption = b.gameObject().findChild("Caption")) {
@@ -145,6 +146,16 @@ rw::GameObject& lockMarks(rw::GameObject& item, float side, glm::vec2 inset) {
   mark.Watched = padlock.handle();
   mark.Shown = tick.handle();
   return padlock;
+}
+
+rw::ui::Button& arrowButtonAt(rw::GameObject& parent, const std::string& name, bool forward, glm::vec2 anchor,
+                              glm::vec2 position) {
+  constexpr glm::vec2 Size{72.0F, 72.0F};
+  rw::ui::Button& b = buttonAt(parent, name, "", anchor, position, Size);
+  rw::ui::Image& arrow = iconAt(b.gameObject(), "Icon", "back", Centre, {0.0F, 0.0F}, Size * 0.55F);
+  // A negative width mirrors the picture about the arrow's centre.
+  arrow.gameObject().transform().localScale.x = forward ? -1.0F : 1.0F;
+  return b;
 }
 
 void mainAction(rw::ui::Button& button) {

@@ -71,6 +71,10 @@ rw::ui::Button& iconButtonAt(rw::GameObject& parent, const std::string& name, co
 /// A padlock at the top-right corner of `item`, with a tick in its place once the padlock is hidden
 /// (the item bought or free). Returns the padlock, which the item's lock shows and hides.
 rw::GameObject& lockMarks(rw::GameObject& item, float side, glm::vec2 inset);
+/// A square button showing the back arrow, turned to point forward when `forward`: the browse
+/// buttons of a carousel.
+rw::ui::Button& arrowButtonAt(rw::GameObject& parent, const std::string& name, bool forward, glm::vec2 anchor,
+                              glm::vec2 position);
 /// Marks the screen's one main action: tinted with the accent and set in a larger face.
 void mainAction(rw::ui::Button& button);
 /// A balance or a price: the currency's icon with the amount beside it. Returns the amount's text.

@@ -91,12 +91,10 @@ void buildVehicleSelectionPanel(rw::Scene& /*scene*/, MainMenuBuild& build) {
     }
   });
 
-  rw::ui::Button& next =
-      iconButtonAt(panel, "VSNextButton", "", "arrow", Right, {-60.0F, 0.0F}, {72.0F, 72.0F});
+  rw::ui::Button& next = arrowButtonAt(panel, "VSNextButton", true, Right, {-60.0F, 0.0F});
   bindClick(next, selection, "Nextclick");
   selection.NextBtn = next.gameObject().handle();
-  rw::ui::Button& previous =
-      iconButtonAt(panel, "VSPrevButton", "", "back", Left, {60.0F, 0.0F}, {72.0F, 72.0F});
+  rw::ui::Button& previous = arrowButtonAt(panel, "VSPrevButton", false, Left, {60.0F, 0.0F});
   bindClick(previous, selection, "PrevClick");
   selection.PrevBtn = previous.gameObject().handle();
 
