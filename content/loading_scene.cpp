@@ -11,7 +11,6 @@ namespace ringway::content {
 namespace {
 
 constexpr glm::vec2 Centre{0.5F, 0.5F};
-constexpr glm::vec2 Left{0.0F, 0.5F};
 /// The bar, under the logo; the word above its left end, the spinner left of it and the
 /// percentage right of it, so nothing is drawn over anything else.
 constexpr glm::vec2 BarAt{0.0F, -70.0F};

@@ -29,7 +29,7 @@ void logoTitle(rw::GameObject& panel) {
   rw::ui::Image& logo = imageAt(panel, "Title", icons::Logo, Top, {0.0F, -62.0F}, {300.0F, 104.0F});
   logo.preserveAspect = true;
   logo.raycastTarget = false;
-  rw::ui::Text& name = logo.gameObject().addComponent<rw::ui::Text>();
+  auto& name = logo.gameObject().addComponent<rw::ui::Text>();
   name.text = "Ringway";
   name.color = glm::vec4(0.0F);
 }

@@ -1,8 +1,9 @@
 // What the menu screens show where a player looks: every day of the reward cycle inside the
-// dialog's visible row, at the screen shapes the game is played on; the level selection's header
-// and the stars of finished levels.
+// dialog's visible row, at the screen shapes the game is played on; the garage's vehicle names and
+// paint swatches; the level selection's header and the stars of finished levels.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/ui/image.hpp"
@@ -14,14 +15,16 @@
 namespace ringway {
 namespace {
 
-class MenuScreensHoldTest : public testing::MenuSceneFixture,
-                            public ::testing::WithParamInterface<glm::vec2> {
+/// A menu scene whose objects can be located on the screen as the painter lays them out.
+class ScreenFixture : public testing::MenuSceneFixture {
  protected:
   rw::ui::Rect rectOf(const std::string& name) {
     const rw::GameObject* found = object(name);
     return found != nullptr ? rw::ui::worldFrameOf(*found).rect : rw::ui::Rect{};
   }
 };
+
+class MenuScreensHoldTest : public ScreenFixture, public ::testing::WithParamInterface<glm::vec2> {};
 
 bool inside(const rw::ui::Rect& inner, const rw::ui::Rect& outer) {
   constexpr float Slack = 0.5F;
@@ -54,6 +57,45 @@ TEST_P(MenuScreensHoldTest, EverySevenRewardDaysLieInsideTheVisibleRow) {
     }
   }
   EXPECT_EQ(cells, 7);
+}
+
+class GarageSaysWhatItHoldsTest : public ScreenFixture {
+ protected:
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    prefs().setString(keys::LastSavedTime, rw::DateClock::format(engine().clock().now()));
+    prefs().setInt(keys::IsFirstTime, 1);
+  }
+};
+
+TEST_F(GarageSaysWhatItHoldsTest, TheShownVehicleIsNamedAndSwatchesShowTheirOwnColourAndFinish) {
+  open("MainMenu");
+  click("GarageButton");
+  frames(1);
+  EXPECT_EQ(text("GarageVehicleName"), "Rover");
+  click("GarageNextButton");
+  frames(1);
+  EXPECT_EQ(text("GarageVehicleName"), "Dune Runner");
+
+  // Snow White is drawn white, not dimmed by a tinted button face; gloss and matte differ.
+  const auto* gloss = component<rw::ui::Image>("Snow White");
+  const auto* matte = component<rw::ui::Image>("Matte Snow White");
+  ASSERT_NE(gloss, nullptr);
+  ASSERT_NE(matte, nullptr);
+  EXPECT_GE(gloss->color.r, 0.9F);
+  EXPECT_EQ(gloss->color, matte->color);
+  EXPECT_NE(gloss->sprite, matte->sprite);
+  for (const auto* swatch : {gloss, matte}) {
+    EXPECT_TRUE(
+        std::filesystem::exists(std::string(RINGWAY_SOURCE_DIR) + "/assets/" + swatch->sprite + ".png"))
+        << swatch->sprite;
+  }
+  // Its name sits under the swatch, clear of the padlock in the swatch's corner.
+  const rw::ui::Rect name =
+      rectOf("/Canvas/GaragePanel/CustomizeGroup/PaintShopMenu/PaintSwatches/Snow White/Caption");
+  const rw::ui::Rect padlock =
+      rectOf("/Canvas/GaragePanel/CustomizeGroup/PaintShopMenu/PaintSwatches/Snow White/Padlock");
+  EXPECT_LE(name.max.y, padlock.min.y);
 }
 
 class LevelSelectionSaysWhatItHoldsTest : public testing::MenuSceneFixture {};
