@@ -6,7 +6,6 @@ namespace ringway::content::dialogs {
 namespace {
 
 constexpr glm::vec2 Centre{0.5F, 0.5F};
-constexpr glm::vec4 FrameEdge{0.32F, 0.45F, 0.70F, 1.0F};
 
 /// The dialog's root, which holds the handler: the frame's parent.
 rw::GameObject& rootOf(rw::GameObject& frame) {
@@ -24,15 +23,9 @@ rw::GameObject& dialogFrame(rw::Scene& scene, rw::GameObject* parent, const std:
   // A modal group: drawn above every screen and HUD over a dimmed screen, and the only thing
   // touches reach while it is open.
   modal(root);
-  // Flat fills keep their corners at any size: the frame's own fill is its edge, the face is
-  // inset by two units.
-  rw::GameObject& frame = scene.create("Frame", &root);
+  // The skin's opaque panel, nine-sliced so its corners keep their shape.
+  rw::GameObject& frame = image(root, "Frame", menu::sprites::Panel).gameObject();
   place(frame, Centre, {0.0F, 0.0F}, frameSize);
-  frame.addComponent<rw::ui::Image>().color = FrameEdge;
-  rw::ui::Image& face = image(frame, "Face", "");
-  fill(face.gameObject()).sizeDelta = {-4.0F, -4.0F};
-  face.color = menu::palette::Panel;
-  face.raycastTarget = false;
   return frame;
 }
 

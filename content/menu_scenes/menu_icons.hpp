@@ -26,9 +26,8 @@ inline constexpr const char* ActionButton = "ui/button_action";
 inline constexpr const char* GlossSwatch = sprites::Swatch;
 inline constexpr const char* MatteSwatch = "ui/swatch_matte";
 
-/// What a solid panel is filled with, so that nothing behind shows through, and its edge.
+/// What a full-screen panel is filled with under its picture, so that nothing behind shows through.
 inline constexpr glm::vec4 SolidFill = palette::Panel;
-inline constexpr glm::vec4 SolidEdge{0.32F, 0.45F, 0.70F, 1.0F};
 /// The dim over the screen behind a dialog that holds the screen.
 inline constexpr glm::vec4 Backdrop{0.0F, 0.0F, 0.0F, 0.62F};
 inline constexpr float TitleFont = 34.0F;

@@ -33,13 +33,12 @@ rw::GameObject& screenPanel(rw::GameObject& parent, const std::string& name, boo
 
 rw::GameObject& solidBox(rw::GameObject& parent, const std::string& name, glm::vec2 anchor,
                          glm::vec2 position, glm::vec2 size, bool active) {
-  // Flat fills rather than the frame picture, which would stretch its corners over a large box:
-  // the box's own fill is its edge, the backing inset by two units its face.
+  // The skin's panel is opaque inside its rounded edge and drawn nine-sliced, so its corners keep
+  // their shape at any size.
   rw::GameObject& object = area(parent, name, anchor, position, size, active);
-  object.addComponent<rw::ui::Image>().color = icons::SolidEdge;
-  rw::ui::Image& backing = cover(object, "Backing", "", icons::SolidFill);
-  backing.gameObject().getComponent<rw::ui::RectTransform>()->sizeDelta = {-4.0F, -4.0F};
-  backing.raycastTarget = false;
+  auto& panel = object.addComponent<rw::ui::Image>();
+  panel.sprite = sprites::Panel;
+  sliceFrame(panel);
   return object;
 }
 
@@ -70,7 +69,9 @@ rw::GameObject& area(rw::GameObject& parent, const std::string& name, glm::vec2 
 rw::GameObject& box(rw::GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
                     glm::vec2 size, bool active) {
   rw::GameObject& object = area(parent, name, anchor, position, size, active);
-  object.addComponent<rw::ui::Image>().color = icons::SolidFill;
+  auto& frame = object.addComponent<rw::ui::Image>();
+  frame.sprite = sprites::Frame;
+  sliceFrame(frame);
   return object;
 }
 

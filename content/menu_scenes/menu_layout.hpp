@@ -27,8 +27,8 @@ inline constexpr glm::vec2 SmallButton{150.0F, 48.0F};
 /// A full-screen panel with an opaque background, shown or hidden from the start: nothing of the
 /// screen behind it shows through.
 rw::GameObject& screenPanel(rw::GameObject& parent, const std::string& name, bool active);
-/// A framed box that nothing behind shows through (a shop, a side panel): an opaque backing under
-/// the frame, both taking the box's rectangle. Its texts and buttons go straight into it.
+/// A panel that nothing behind shows through (a shop, a side panel, a dialog's frame). Its texts
+/// and buttons go straight into it.
 rw::GameObject& solidBox(rw::GameObject& parent, const std::string& name, glm::vec2 anchor,
                          glm::vec2 position, glm::vec2 size, bool active = true);
 

@@ -14,7 +14,6 @@ using namespace menu;  // NOLINT(google-build-using-namespace): the screen build
 constexpr glm::vec2 CellSize{380.0F, 250.0F};
 constexpr glm::vec2 CellStep{400.0F, 270.0F};
 constexpr glm::vec2 PriceButtonSize{170.0F, 48.0F};
-constexpr glm::vec4 CellEdge{0.32F, 0.45F, 0.70F, 1.0F};
 
 /// Where the i-th cell sits in its parent: rows of `ProductCellColumns` from the top.
 glm::vec2 cellPosition(std::size_t index) {
@@ -40,12 +39,9 @@ rw::GameObject& buildProductCell(rw::Scene& scene, rw::GameObject* parent) {
   const std::size_t index = parent != nullptr ? parent->children().size() : 0;
   rw::GameObject& cell = scene.create("ProductCell" + std::to_string(index), parent);
   place(cell, Top, cellPosition(index), CellSize);
-  // A flat panel with an edge: the cell's own fill is the edge, the face lies inset on it.
-  cell.addComponent<rw::ui::Image>().color = CellEdge;
-  rw::ui::Image& face = image(cell, "Face", "");
-  fill(face.gameObject()).sizeDelta = {-4.0F, -4.0F};
-  face.color = palette::Panel;
-  face.raycastTarget = false;
+  auto& frame = cell.addComponent<rw::ui::Image>();
+  frame.sprite = sprites::Frame;
+  sliceFrame(frame);
   auto& ui = cell.addComponent<ProductUI>();
 
   ui.Name = textOf(labelAt(cell, "Name", "", Top, {0.0F, -26.0F}, {340.0F, 36.0F}));
