@@ -1,3 +1,4 @@
+#include "content/menu_scenes/menu_style.hpp"
 #include "content/scene_builders.hpp"
 #include "content/widgets.hpp"
 #include "game/shell/ads_test_scene_handler.hpp"
@@ -8,11 +9,15 @@ namespace ringway::content {
 
 void buildAdsTestScene(rw::Scene& scene) {
   rw::GameObject& ui = canvas(scene);
-  label(ui, "Title", "Advertisement Test");
+  fill(image(ui, "Background", menu::sprites::MenuBackground).gameObject());
+  // The title across the top, the back button in the top-left corner, clear of each other.
+  rw::ui::Text& heading = title(ui, "Title", "Advertisement Test");
+  place(heading.gameObject(), {0.5F, 1.0F}, {0.0F, -44.0F}, {640.0F, 60.0F});
   rw::GameObject& handlerObject = scene.create("AdsTestSceneHandler");
   auto& handler = handlerObject.addComponent<AdsTestSceneHandler>();
-  button(ui, "BackButton", "Back")
-      .onClick.addCall(handler.gameObject().handle(), "AdsTestSceneHandler", "BackButtonPressed");
+  rw::ui::Button& back = button(ui, "BackButton", "Back");
+  place(back.gameObject(), {0.0F, 1.0F}, {100.0F, -44.0F}, {150.0F, 48.0F});
+  back.onClick.addCall(handler.gameObject().handle(), "AdsTestSceneHandler", "BackButtonPressed");
 }
 
 }  // namespace ringway::content

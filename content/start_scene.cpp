@@ -6,8 +6,9 @@ namespace ringway::content {
 
 void buildStartScene(rw::Scene& scene) {
   rw::GameObject& ui = canvas(scene);
-  image(ui, "Splash", "splash");
-  label(ui, "Title", "Ringway");
+  // The splash picture carries the game's logo over the road at dusk.
+  rw::ui::Image& splash = image(ui, "Splash", "splash");
+  fill(splash.gameObject());
   scene.create("StartLoader").addComponent<ZOLTStartLoading>();
 }
 

@@ -1,11 +1,11 @@
 #include "content/dialogs/dialog_parts.hpp"
 
+#include "content/menu_scenes/menu_style.hpp"
+
 namespace ringway::content::dialogs {
 namespace {
 
 constexpr glm::vec2 Centre{0.5F, 0.5F};
-constexpr glm::vec4 Backdrop{0.0F, 0.0F, 0.0F, 0.6F};
-const std::string FrameSprite = "menu/frame";
 
 /// The dialog's root, which holds the handler: the frame's parent.
 rw::GameObject& rootOf(rw::GameObject& frame) {
@@ -20,12 +20,11 @@ rw::GameObject& dialogFrame(rw::Scene& scene, rw::GameObject* parent, const std:
   rw::GameObject& root = scene.create(name, parent);
   fill(root);
   root.addComponent<rw::ui::Canvas>().sortingOrder = DialogSortingOrder;
-  // The backdrop takes every touch, so nothing behind the dialog can be pressed while it is open.
-  rw::ui::Image& backdrop = image(root, "Backdrop", "");
-  fill(backdrop.gameObject());
-  backdrop.color = Backdrop;
-  backdrop.raycastTarget = true;
-  rw::GameObject& frame = image(root, "Frame", FrameSprite).gameObject();
+  // A modal group: drawn above every screen and HUD over a dimmed screen, and the only thing
+  // touches reach while it is open.
+  modal(root);
+  // The skin's opaque panel, nine-sliced so its corners keep their shape.
+  rw::GameObject& frame = image(root, "Frame", menu::sprites::Panel).gameObject();
   place(frame, Centre, {0.0F, 0.0F}, frameSize);
   return frame;
 }

@@ -28,7 +28,7 @@ rw::GameObject& buildUpdateDialog(rw::Scene& scene, rw::GameObject* parent) {
   rw::GameObject& root = *frame.parent().get();
   auto& handler = root.addComponent<UpdateDialogueHandler>();
   const auto type = UpdateDialogueHandler::TypeName;
-  dialogText(frame, "UpdateTitle", "Update Available", {0.0F, 130.0F}, {520.0F, 50.0F}, 32.0F);
+  dialogText(frame, "UpdateTitle", "Update Available", {0.0F, 130.0F}, {520.0F, 56.0F}, 34.0F);
   handler.UpdateText =
       dialogText(frame, "UpdateText", "", {0.0F, 20.0F}, NoticeTextSize).handleAs<rw::ui::Text>();
   dialogButton(frame, "UpdateButton", "Update", {-125.0F, -130.0F}, type, "UpdateButtonPress");
@@ -42,7 +42,7 @@ rw::GameObject& buildPrivacyDialog(rw::Scene& scene, rw::GameObject* parent) {
   rw::GameObject& root = *frame.parent().get();
   auto& handler = root.addComponent<PrivacyPolicyHandler>();
   const auto type = PrivacyPolicyHandler::TypeName;
-  dialogText(frame, "PrivacyTitle", "Privacy Policy", {0.0F, 130.0F}, {520.0F, 50.0F}, 32.0F);
+  dialogText(frame, "PrivacyTitle", "Privacy Policy", {0.0F, 130.0F}, {520.0F, 56.0F}, 34.0F);
   handler.Text = dialogText(frame, "PrivacyText", "", {0.0F, 20.0F}, NoticeTextSize).handleAs<rw::ui::Text>();
   dialogButton(frame, "PrivacyButton", "Read Policy", {-125.0F, -130.0F}, type, "PrivacyButtonPress");
   dialogButton(frame, "PrivacyOkButton", "OK", {125.0F, -130.0F}, type, "Done");

@@ -20,10 +20,14 @@ rw::GameObject& buildRatingDialog(rw::Scene& scene, rw::GameObject* parent) {
   rw::GameObject& root = *frame.parent().get();
   root.addComponent<RatingDialogueHandler>();
   const auto handler = RatingDialogueHandler::TypeName;
-  dialogText(frame, "RatingTitle", "Enjoying Ringway?", {0.0F, 125.0F}, {560.0F, 50.0F}, 32.0F);
+  dialogText(frame, "RatingTitle", "Enjoying Ringway?", {0.0F, 125.0F}, {560.0F, 56.0F}, 36.0F).face =
+      rw::ui::TextFace::Display;
   dialogText(frame, "RatingText", "Please take a moment to rate the game. Thanks for playing!", {0.0F, 55.0F},
              {560.0F, 80.0F});
-  dialogButton(frame, "RateButton", "Rate Now", {0.0F, -45.0F}, handler, "RateButtonPressed");
+  // Rating is the dialog's main action.
+  rw::ui::Button& rate = dialogButton(frame, "RateButton", "Rate Now", {0.0F, -45.0F}, handler,
+                                      "RateButtonPressed", {260.0F, 60.0F});
+  rate.gameObject().getComponent<rw::ui::Image>()->sprite = "ui/button_action";
   dialogButton(frame, "NotNowButton", "Not Now", {-125.0F, -125.0F}, handler, "NotNowButtonPressed");
   dialogButton(frame, "RemindMeLaterButton", "Remind Me Later", {125.0F, -125.0F}, handler,
                "RemindMeLatterButtonPressed");

@@ -8,8 +8,9 @@ namespace {
 
 rw::GameObject& menuOf(MainMenuBuild& build, const std::string& name, const std::string& title,
                        GarageMenu index) {
-  rw::GameObject& menu = box(*build.customise, name, Right, {-330.0F, 0.0F}, {620.0F, 640.0F}, false);
-  labelAt(menu, name + "Title", title, Top, {0.0F, -30.0F});
+  // The same panel as the shops: right of the vehicle, under the garage's title and balance.
+  rw::GameObject& menu = solidBox(*build.customise, name, Right, {-330.0F, -40.0F}, {620.0F, 600.0F}, false);
+  titleAt(menu, name + "Title", title, Top, {0.0F, -36.0F});
   build.garage->Menus[index] = menu.handle();
   return menu;
 }
@@ -31,7 +32,7 @@ void choices(rw::GameObject& menu, const std::string& prefix, int count, Vehicle
 /// The back button of a menu: its own operation (when it has one), then the carousel closes it.
 void backButton(rw::GameObject& menu, const std::string& name, MainMenuBuild& build, GarageMenu index,
                 const std::string& operation = {}) {
-  rw::ui::Button& back = buttonAt(menu, name, "Back", Bottom, {0.0F, 45.0F}, SmallButton);
+  rw::ui::Button& back = iconButtonAt(menu, name, "Back", "back", Bottom, {0.0F, 45.0F}, SmallButton);
   if (!operation.empty()) {
     bindClick(back, *build.patterns, operation);
   }

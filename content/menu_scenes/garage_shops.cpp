@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/menu_scenes/main_menu_build.hpp"
+#include "content/menu_scenes/menu_icons.hpp"
 #include "content/menu_scenes/menu_layout.hpp"
 #include "content/menu_scenes/menu_style.hpp"
 #include "game/garage/color_pick.hpp"
@@ -10,28 +11,33 @@
 namespace ringway::content::menu {
 namespace {
 
+/// The shops' panel: right of the vehicle, under the garage's title and balance.
+constexpr glm::vec2 ShopAnchor = Right;
+constexpr glm::vec2 ShopPosition{-330.0F, -40.0F};
+constexpr glm::vec2 ShopSize{620.0F, 600.0F};
+
 /// A shop's menu beside the garage's main customisation menu, with its per-vehicle prices.
 rw::GameObject& shopMenu(MainMenuBuild& build, const std::string& name, const std::string& title,
                          GarageMenu index) {
-  rw::GameObject& menu = box(*build.customise, name, Right, {-330.0F, 0.0F}, {620.0F, 640.0F}, false);
-  labelAt(menu, name + "Title", title, Top, {0.0F, -30.0F});
+  rw::GameObject& menu = solidBox(*build.customise, name, ShopAnchor, ShopPosition, ShopSize, false);
+  titleAt(menu, name + "Title", title, Top, {0.0F, -36.0F});
   build.garage->Menus[index] = menu.handle();
   return menu;
 }
 
-/// An item button of a shop: a per-vehicle lock with the item's own padlock and highlight, and
-/// the shop's shared buy and select buttons.
+/// An item button of a shop: a per-vehicle lock with the item's own padlock (a tick once owned)
+/// and highlight, and the shop's shared buy and select buttons.
 VehicleLockController& itemButton(rw::GameObject& parent, const std::string& name, const std::string& caption,
-                                  glm::vec2 position, const std::string& prefix, int id,
+                                  glm::vec2 position, glm::vec2 size, const std::string& prefix, int id,
                                   rw::GameObject& buyButton, rw::GameObject& selectButton,
                                   rw::ui::Text& price) {
-  rw::ui::Button& b = buttonAt(parent, name, caption, Centre, position, {120.0F, 56.0F});
+  rw::ui::Button& b = buttonAt(parent, name, caption, Centre, position, size);
   rw::GameObject& item = b.gameObject();
   rw::GameObject& hover =
-      highlightAt(item, "Hover", sprites::Highlight, Bottom, {0.0F, -4.0F}, {100.0F, 6.0F}).gameObject();
+      highlightAt(item, "Hover", sprites::Highlight, Bottom, {0.0F, -4.0F}, {size.x - 20.0F, 6.0F})
+          .gameObject();
   hover.setActive(false);
-  rw::GameObject& padlock =
-      imageAt(item, "Padlock", sprites::Padlock, TopRight, {-12.0F, -12.0F}, {24.0F, 24.0F}).gameObject();
+  rw::GameObject& padlock = lockMarks(item, 22.0F, {4.0F, 4.0F});
   auto& lock = item.addComponent<VehicleLockController>();
   lock.prefix = prefix;
   lock.id = id;
@@ -41,6 +47,18 @@ VehicleLockController& itemButton(rw::GameObject& parent, const std::string& nam
   lock.SelectButton = selectButton.handle();
   lock.PriceText = textOf(price);
   return lock;
+}
+
+/// A paint swatch drawn in its true colour, its name under it. Gloss paint shows a highlight
+/// across the top of the swatch; matte paint is flat.
+void paintSwatch(rw::GameObject& swatch, const PaintColour& colour, bool matte) {
+  auto* face = swatch.getComponent<rw::ui::Image>();
+  face->sprite = matte ? icons::MatteSwatch : icons::GlossSwatch;
+  face->color = {colour.rgb, 1.0F};
+  const glm::vec2 size = swatch.getComponent<rw::ui::RectTransform>()->sizeDelta;
+  rw::GameObject& caption = *swatch.findChild("Caption");
+  place(caption, Bottom, {0.0F, -16.0F}, {size.x + 24.0F, 26.0F});
+  caption.getComponent<rw::ui::Text>()->fontSize = icons::SmallFont;
 }
 
 /// The buy, select and back buttons and the price of a shop, bound to `T`'s operations.
@@ -54,16 +72,22 @@ template <class T>
 ShopControls shopControls(rw::GameObject& menu, const std::string& prefix, T& shop, const std::string& buyOp,
                           const std::string& selectOp, const std::string& backOp) {
   ShopControls controls{};
-  rw::ui::Button& buy = buttonAt(menu, prefix + "BuyButton", "Buy", Bottom, {0.0F, 110.0F}, SmallButton);
-  // The price sits on the buy button, so it shows exactly while the item is for sale.
-  controls.price = &labelAt(buy.gameObject(), prefix + "PriceText", "", Top, {0.0F, 22.0F}, {160.0F, 32.0F});
+  rw::ui::Button& buy = buttonAt(menu, prefix + "BuyButton", "Buy", Bottom, {0.0F, 112.0F}, {250.0F, 54.0F});
+  mainAction(buy);
+  // The price sits on the buy button with its coin, so it shows exactly while the item is for sale.
+  place(*buy.gameObject().findChild("Caption"), Left, {60.0F, 0.0F}, {100.0F, 44.0F});
+  controls.price =
+      &amountAt(buy.gameObject(), prefix + "PriceText", icons::Coin, Right, {-65.0F, 0.0F}, {120.0F, 40.0F});
+  controls.price->text.clear();
   bindClick(buy, shop, buyOp);
   controls.buy = &buy.gameObject();
   rw::ui::Button& select =
-      buttonAt(menu, prefix + "SelectButton", "Select", Bottom, {0.0F, 110.0F}, SmallButton);
+      iconButtonAt(menu, prefix + "SelectButton", "Select", "tick", Bottom, {0.0F, 112.0F}, {250.0F, 54.0F});
+  mainAction(select);
   bindClick(select, shop, selectOp);
   controls.select = &select.gameObject();
-  bindClick(buttonAt(menu, prefix + "BackButton", "Back", Bottom, {0.0F, 45.0F}, SmallButton), shop, backOp);
+  bindClick(iconButtonAt(menu, prefix + "BackButton", "Back", "back", Bottom, {0.0F, 45.0F}, SmallButton),
+            shop, backOp);
   return controls;
 }
 
@@ -84,10 +108,10 @@ void paintShop(MainMenuBuild& build, bool matte) {
   const ShopControls controls = shopControls(menu, kind, paint, matte ? "BuyMat" : "Buy", "Select", "Back");
 
   // The swatches; the picker shows the tapped colour's name and a preview.
-  rw::ui::Image& preview =
-      imageAt(menu, kind + "Preview", sprites::Swatch, Top, {-120.0F, -90.0F}, {60.0F, 40.0F});
-  rw::ui::Text& name = labelAt(menu, kind + "NameText", "", Top, {80.0F, -90.0F}, {260.0F, 40.0F});
-  rw::GameObject& swatches = area(menu, kind + "Swatches", Centre, {0.0F, 30.0F}, {600.0F, 320.0F});
+  rw::ui::Image& preview = imageAt(menu, kind + "Preview", matte ? icons::MatteSwatch : icons::GlossSwatch,
+                                   Top, {-130.0F, -84.0F}, {72.0F, 40.0F});
+  rw::ui::Text& name = labelAt(menu, kind + "NameText", "", Top, {60.0F, -84.0F}, {280.0F, 40.0F});
+  rw::GameObject& swatches = area(menu, kind + "Swatches", Centre, {0.0F, 30.0F}, {600.0F, 340.0F});
   auto& pick = swatches.addComponent<ColorPick>();
   pick.Wall = handleOf(preview);
   pick.Name = textOf(name);
@@ -102,11 +126,12 @@ void paintShop(MainMenuBuild& build, bool matte) {
     const std::size_t column = i % 4;
     const std::size_t row = i / 4;
     const glm::vec2 at{-225.0F + 150.0F * static_cast<float>(column),
-                       120.0F - 66.0F * static_cast<float>(row)};
+                       138.0F - 84.0F * static_cast<float>(row)};
     const std::string swatchName = matte ? "Matte " + colour.name : colour.name;
-    VehicleLockController& lock = itemButton(swatches, swatchName, colour.name, at, kind, index,
-                                             *controls.buy, *controls.select, *controls.price);
-    lock.gameObject().getComponent<rw::ui::Image>()->color = {colour.rgb, 1.0F};
+    VehicleLockController& lock = itemButton(swatches, swatchName, colour.name, at, {112.0F, 46.0F}, kind,
+                                             index, *controls.buy, *controls.select, *controls.price);
+    // The swatch's own picture carries the colour: the picker copies it to the preview.
+    paintSwatch(lock.gameObject(), colour, matte);
     bindClick(*lock.gameObject().getComponent<rw::ui::Button>(), paint, matte ? "SetMatColor" : "SetColor",
               {std::int64_t{index}});
     buttons.push_back(lock.gameObject().handle());
@@ -136,10 +161,14 @@ void buildWheelShop(rw::Scene& /*scene*/, MainMenuBuild& build) {
     const WheelSet& set = build.catalog.wheelSets[i];
     const std::size_t column = i % 3;
     const std::size_t row = i / 3;
-    const glm::vec2 at{-160.0F + 160.0F * static_cast<float>(column),
-                       120.0F - 80.0F * static_cast<float>(row)};
-    VehicleLockController& lock = itemButton(menu, "Wheels " + set.name, set.name, at, "Wheel", index,
-                                             *controls.buy, *controls.select, *controls.price);
+    const glm::vec2 at{-180.0F + 180.0F * static_cast<float>(column),
+                       120.0F - 84.0F * static_cast<float>(row)};
+    VehicleLockController& lock =
+        itemButton(menu, "Wheels " + set.name, set.name, at, {164.0F, 60.0F}, "Wheel", index, *controls.buy,
+                   *controls.select, *controls.price);
+    iconAt(lock.gameObject(), "WheelIcon", "wheel", Left, {22.0F, 0.0F}, {30.0F, 30.0F});
+    place(*lock.gameObject().findChild("Caption"), Centre, {14.0F, 0.0F}, {120.0F, 40.0F});
+    lock.gameObject().findChild("Caption")->getComponent<rw::ui::Text>()->fontSize = 20.0F;
     bindClick(*lock.gameObject().getComponent<rw::ui::Button>(), wheels, "WheelSelectionButtonPressed",
               {std::int64_t{index}});
     wheels.WheelButtons.push_back(lock.gameObject().handle());

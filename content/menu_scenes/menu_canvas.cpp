@@ -6,25 +6,36 @@
 #include "game/menus/overlay_fade.hpp"
 
 namespace ringway::content::menu {
+namespace {
+
+/// A screen's container: the whole screen, whatever its shape, so what is placed at its edges
+/// stays at the screen's edges.
+rw::GameObject& screenArea(rw::GameObject& ui, const std::string& name, bool active) {
+  rw::GameObject& object = area(ui, name, Centre, {0.0F, 0.0F}, {0.0F, 0.0F}, active);
+  fill(object);
+  return object;
+}
+
+}  // namespace
 
 void buildMenuCanvas(rw::Scene& scene, MainMenuBuild& build) {
   rw::GameObject& ui = canvas(scene);
   build.canvas = ui.handle();
   // Later panels draw over earlier ones: the profile opens over the main panel, the dialogs over
   // everything.
-  build.mainPanel = area(ui, "MainMenuPanel", Centre, {0.0F, 0.0F}, {1280.0F, 720.0F}).handle();
+  build.mainPanel = screenArea(ui, "MainMenuPanel", true).handle();
   build.levelPanel = screenPanel(ui, "LevelPanel", false).handle();
-  build.garagePanel = area(ui, "GaragePanel", Centre, {0.0F, 0.0F}, {1280.0F, 720.0F}, false).handle();
-  rw::GameObject& selection =
-      area(ui, "VehicleSelectionPanel", Centre, {0.0F, 0.0F}, {1280.0F, 720.0F}, false);
+  build.garagePanel = screenArea(ui, "GaragePanel", false).handle();
+  rw::GameObject& selection = screenArea(ui, "VehicleSelectionPanel", false);
   build.selectionPanel = selection.handle();
   build.selection = handleOf(selection.addComponent<VehicleSelectionController>());
   build.selection->sound = build.sounds;
-  build.infoPanel = box(ui, "InfoPanel", Centre, {0.0F, 0.0F}, {640.0F, 360.0F}, false).handle();
-  build.settingsDialog = box(ui, "SettingsDialog", Centre, {0.0F, 0.0F}, {900.0F, 600.0F}, false).handle();
-  build.companyProfile = area(ui, "CompanyProfile", Centre, {0.0F, 0.0F}, {1280.0F, 720.0F}, false).handle();
-  build.rateUs = box(ui, "RateUsDialogue", Centre, {0.0F, 0.0F}, {560.0F, 300.0F}, false).handle();
-  build.welcome = box(ui, "WelcomeDialogue", Centre, {0.0F, 0.0F}, {640.0F, 320.0F}, false).handle();
+  // The dialogs hold the screen while open: each dims and blocks everything drawn before it.
+  build.infoPanel = modalAt(ui, "InfoPanel", {640.0F, 360.0F}).root->handle();
+  build.settingsDialog = modalAt(ui, "SettingsDialog", {900.0F, 600.0F}).root->handle();
+  build.companyProfile = screenArea(ui, "CompanyProfile", false).handle();
+  build.rateUs = modalAt(ui, "RateUsDialogue", {560.0F, 300.0F}).root->handle();
+  build.welcome = modalAt(ui, "WelcomeDialogue", {640.0F, 320.0F}).root->handle();
 
   // The black-out overlay of every panel change: over everything, letting touches through, and
   // hiding itself once it has faded.

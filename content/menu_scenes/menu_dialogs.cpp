@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/menu_scenes/main_menu_build.hpp"
+#include "content/menu_scenes/menu_icons.hpp"
 #include "content/menu_scenes/menu_layout.hpp"
 #include "content/menu_scenes/menu_style.hpp"
 #include "game/rewards/daily_reward_dialogue_handler.hpp"
@@ -14,31 +15,46 @@
 namespace ringway::content::menu {
 namespace {
 
-/// A dialog's root: a canvas of its own over the scene's.
+/// A dialog's root: a canvas of its own, shown as a modal dialog above everything over a dimmed
+/// screen, so nothing behind it can be pressed while it is open.
 rw::GameObject& dialogCanvas(rw::Scene& scene, rw::GameObject* parent, const std::string& name, int order) {
   rw::GameObject& root = scene.create(name, parent);
   fill(root);
   root.addComponent<rw::ui::Canvas>().sortingOrder = order;
+  modal(root);
   return root;
 }
 
+/// The width of a day's cell and the gap between cells: seven of them fill the dialog's row.
+constexpr glm::vec2 RewardCellSize{132.0F, 196.0F};
+constexpr float RewardCellSpacing = 14.0F;
+constexpr float RewardRowWidth = 7.0F * RewardCellSize.x + 7.0F * RewardCellSpacing;
+
 rw::GameObject& rewardCell(rw::Scene& scene, rw::GameObject* parent) {
   rw::GameObject& cell = scene.create("RewardCell", parent);
-  place(cell, Left, {0.0F, 0.0F}, {130.0F, 190.0F});
+  place(cell, Left, {0.0F, 0.0F}, RewardCellSize);
   cell.addComponent<rw::ui::Image>().sprite = sprites::Frame;
   auto& ui = cell.addComponent<DailyRewardUI>();
-  ui.Heading = textOf(labelAt(cell, "Heading", "", Top, {0.0F, -20.0F}, {120.0F, 30.0F}));
-  ui.Icon = handleOf(imageAt(cell, "Icon", sprites::Coins, Centre, {0.0F, 10.0F}, {64.0F, 64.0F}));
-  ui.Name = textOf(labelAt(cell, "Name", "", Bottom, {0.0F, 50.0F}, {120.0F, 28.0F}));
-  ui.Ammount = textOf(labelAt(cell, "Ammount", "", Bottom, {0.0F, 20.0F}, {120.0F, 28.0F}));
+  ui.Heading = textOf(labelAt(cell, "Heading", "", Top, {0.0F, -22.0F}, {120.0F, 32.0F}));
+  rw::ui::Image& icon =
+      imageAt(cell, "Icon", icons::icon(icons::Coin), Centre, {0.0F, 14.0F}, {72.0F, 72.0F});
+  icon.preserveAspect = true;
+  ui.Icon = handleOf(icon);
+  rw::ui::Text& name = labelAt(cell, "Name", "", Bottom, {0.0F, 52.0F}, {124.0F, 28.0F});
+  name.fontSize = icons::SmallFont;
+  ui.Name = textOf(name);
+  ui.Ammount = textOf(labelAt(cell, "Ammount", "", Bottom, {0.0F, 22.0F}, {124.0F, 30.0F}));
   rw::GameObject& claimed =
-      imageAt(cell, "Claimed", sprites::Tick, Centre, {0.0F, 0.0F}, {90.0F, 90.0F}).gameObject();
+      imageAt(cell, "Claimed", sprites::Tick, Centre, {0.0F, 14.0F}, {90.0F, 90.0F}).gameObject();
   claimed.setActive(false);
   ui.Claimed = claimed.handle();
   return cell;
 }
 
-DailyReward day(RewardType kind, int amount, const char* icon) {
+const std::string CoinIcon = icons::icon(icons::Coin);
+const std::string DiamondIcon = icons::icon(icons::Diamond);
+
+DailyReward day(RewardType kind, int amount, const std::string& icon) {
   DailyReward reward;
   reward.Reward = kind;
   reward.Icon = icon;
@@ -56,49 +72,56 @@ DailyReward day(RewardType kind, int amount, const char* icon) {
 
 std::vector<DailyReward> dailyRewardCycle() {
   return {
-      day(RewardType::Coins, 500, sprites::Coins),     day(RewardType::Coins, 1000, sprites::Coins),
-      day(RewardType::Diamonds, 5, sprites::Diamonds), day(RewardType::Coins, 2000, sprites::Coins),
-      day(RewardType::Product, 3, sprites::Product),   day(RewardType::Diamonds, 10, sprites::Diamonds),
-      day(RewardType::Coins, 5000, sprites::Coins),
+      day(RewardType::Coins, 500, CoinIcon),         day(RewardType::Coins, 1000, CoinIcon),
+      day(RewardType::Diamonds, 5, DiamondIcon),     day(RewardType::Coins, 2000, CoinIcon),
+      day(RewardType::Product, 3, sprites::Product), day(RewardType::Diamonds, 10, DiamondIcon),
+      day(RewardType::Coins, 5000, CoinIcon),
   };
 }
 
 rw::GameObject& buildDailyRewardDialog(rw::Scene& scene, rw::GameObject* parent) {
   rw::GameObject& root = dialogCanvas(scene, parent, "DailyRewardDialogue", 20);
-  rw::GameObject& frame = box(root, "DailyRewardFrame", Centre, {0.0F, 0.0F}, {1100.0F, 480.0F});
-  labelAt(frame, "DailyRewardTitle", "Daily Rewards", Top, {0.0F, -35.0F});
+  rw::GameObject& frame = solidBox(root, "DailyRewardFrame", Centre, {0.0F, 0.0F}, {1100.0F, 480.0F});
+  titleAt(frame, "DailyRewardTitle", "Daily Rewards", Top, {0.0F, -40.0F});
   auto& dialog = root.addComponent<DailyRewardDialogueHandler>();
   dialog.Rewards = dailyRewardCycle();
 
-  rw::GameObject& viewport = area(frame, "RewardViewport", Centre, {0.0F, 20.0F}, {1040.0F, 220.0F});
-  rw::GameObject& row = area(viewport, "RewardRow", Left, {0.0F, 0.0F}, {1040.0F, 200.0F});
-  row.getComponent<rw::ui::RectTransform>()->pivot = {0.0F, 0.5F};
-  row.addComponent<RewardRowLayout>().spacing = 16.0F;
+  // The viewport holds the whole cycle, so every day is in sight at once. The row takes the
+  // viewport's rectangle (it has none of its own): the handler's scroll toward today moves the
+  // row's transform, which the layout of the interface does not read.
+  rw::GameObject& viewport = area(frame, "RewardViewport", Centre, {0.0F, 20.0F}, {RewardRowWidth, 220.0F});
+  rw::GameObject& row = scene.create("RewardRow", &viewport);
+  row.addComponent<RewardRowLayout>().spacing = RewardCellSpacing;
   dialog.RewardCellsParent = row.handle();
   dialog.RewardCellTemplate = [](rw::Scene& s, rw::GameObject* p) -> rw::GameObject& {
     return rewardCell(s, p);
   };
   rw::GameObject& glow =
-      highlightAt(row, "TodayGlow", sprites::Glow, Centre, {0.0F, 0.0F}, {150.0F, 210.0F}).gameObject();
+      highlightAt(row, "TodayGlow", sprites::Glow, Centre, {0.0F, 0.0F}, RewardCellSize + glm::vec2(12.0F))
+          .gameObject();
   glow.setActive(false);
   dialog.ClaimObjectGlow = glow.handle();
 
-  rw::ui::Button& claim = buttonAt(frame, "ClaimButton", "Claim", Bottom, {0.0F, 60.0F});
+  rw::ui::Button& claim =
+      iconButtonAt(frame, "ClaimButton", "Claim", "gift", Bottom, {0.0F, 62.0F}, {260.0F, 64.0F});
+  mainAction(claim);
   bindClick(claim, dialog, "ClaimDailyReward");
   dialog.Claim = claim.gameObject().handle();
-  rw::GameObject& waiting = area(frame, "NoClaim", Bottom, {0.0F, 60.0F}, {400.0F, 60.0F}, false);
-  labelAt(waiting, "NextRewardIn", "Next reward in", Left, {90.0F, 0.0F}, {180.0F, 40.0F});
-  dialog.TimeDisplay = textOf(labelAt(waiting, "TimeDisplay", "", Right, {-90.0F, 0.0F}, {160.0F, 40.0F}));
+  rw::GameObject& waiting = area(frame, "NoClaim", Bottom, {0.0F, 62.0F}, {440.0F, 60.0F}, false);
+  iconAt(waiting, "NextRewardIcon", "clock", Left, {24.0F, 0.0F}, {40.0F, 40.0F});
+  labelAt(waiting, "NextRewardIn", "Next reward in", Left, {150.0F, 0.0F}, {200.0F, 40.0F});
+  dialog.TimeDisplay = textOf(labelAt(waiting, "TimeDisplay", "", Right, {-80.0F, 0.0F}, {150.0F, 40.0F}));
   dialog.NoClaim = waiting.handle();
-  bindClick(buttonAt(frame, "DailyRewardCloseButton", "X", TopRight, {-35.0F, -35.0F}, {50.0F, 50.0F}),
-            dialog, "CloseButtonPressed");
+  bindClick(
+      iconButtonAt(frame, "DailyRewardCloseButton", "", "close", TopRight, {-38.0F, -38.0F}, {52.0F, 52.0F}),
+      dialog, "CloseButtonPressed");
   return root;
 }
 
 rw::GameObject& buildMainMenuExitDialog(rw::Scene& scene, rw::GameObject* parent) {
   rw::GameObject& root = dialogCanvas(scene, parent, "ExitDialogue", 30);
   auto& handler = root.addComponent<ExitButtonMainMenuHandler>();
-  rw::GameObject& frame = box(root, "ExitFrame", Centre, {0.0F, 0.0F}, {560.0F, 280.0F});
+  rw::GameObject& frame = solidBox(root, "ExitFrame", Centre, {0.0F, 0.0F}, {560.0F, 280.0F});
   labelAt(frame, "ExitText", "Do you want to quit Ringway?", Centre, {0.0F, 40.0F}, {500.0F, 50.0F});
   bindClick(buttonAt(frame, "ExitYes", "Yes", Bottom, {-110.0F, 50.0F}, SmallButton), handler,
             "ExitGameplayYesPressed");

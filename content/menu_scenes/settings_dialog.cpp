@@ -65,7 +65,7 @@ void volumeSlider(rw::GameObject& parent, rw::Scene& scene, const std::string& n
 
 void allSettings(rw::GameObject& dialog, rw::Scene& scene, MainMenuBuild& build) {
   MainMenuSceneHandler& menu = *build.menu;
-  rw::GameObject& settings = area(dialog, "AllSettings", Centre, {0.0F, -20.0F}, {860.0F, 460.0F});
+  rw::GameObject& settings = area(dialog, "AllSettings", Centre, {0.0F, -50.0F}, {860.0F, 440.0F});
   menu.AllSettings = settings.handle();
 
   labelAt(settings, "ControlsLabel", "Controls", Top, {0.0F, -20.0F});
@@ -81,7 +81,15 @@ void allSettings(rw::GameObject& dialog, rw::Scene& scene, MainMenuBuild& build)
   // The sound toggle flips "SoundOFF"; its two icons follow the toggle's state.
   const bool soundOn = scene.engine().prefs().getInt(keys::SoundOFF) == 0;
   rw::ui::Toggle& sound = toggle(settings, "SoundToggle", "Sound", soundOn);
-  place(sound.gameObject(), Centre, {-250.0F, 40.0F}, {200.0F, 56.0F});
+  // From the left: the tick box, the caption, the speaker icon (the toggle's own picture, kept in
+  // shape at the middle) and the state, each in its own part of the toggle.
+  place(sound.gameObject(), Centre, {-240.0F, 40.0F}, {260.0F, 56.0F});
+  // The picture becomes the speaker icon at start: drawn whole, not as a sliced frame.
+  auto& speaker = *sound.gameObject().getComponent<rw::ui::Image>();
+  speaker.type = rw::ui::ImageType::Simple;
+  speaker.sliceBorder = 0.0F;
+  speaker.preserveAspect = true;
+  place(*sound.gameObject().findChild("Caption"), Left, {76.0F, 0.0F}, {58.0F, 40.0F});
   menu.Sound = handleOf(*sound.gameObject().getComponent<rw::ui::Image>());
   menu.SoundOn = sprites::SoundOn;
   menu.SoundOff = sprites::SoundOff;
@@ -92,12 +100,15 @@ void allSettings(rw::GameObject& dialog, rw::Scene& scene, MainMenuBuild& build)
     }
   });
   auto& icons = sound.gameObject().addComponent<TogleHandler>();
-  icons.OnOn = labelAt(sound.gameObject(), "SoundOnText", "On", Right, {40.0F, 0.0F}, {60.0F, 30.0F})
-                   .gameObject()
-                   .handle();
-  icons.OnOff = labelAt(sound.gameObject(), "SoundOffText", "Off", Right, {40.0F, 0.0F}, {60.0F, 30.0F})
-                    .gameObject()
-                    .handle();
+  // Only the state the toggle has shows, from the first frame on.
+  rw::GameObject& onText =
+      labelAt(sound.gameObject(), "SoundOnText", "On", Right, {-34.0F, 0.0F}, {52.0F, 30.0F}).gameObject();
+  rw::GameObject& offText =
+      labelAt(sound.gameObject(), "SoundOffText", "Off", Right, {-34.0F, 0.0F}, {52.0F, 30.0F}).gameObject();
+  onText.setActive(soundOn);
+  offText.setActive(!soundOn);
+  icons.OnOn = onText.handle();
+  icons.OnOff = offText.handle();
 
   const int levels = scene.engine().platform().qualityLevelCount();
   rw::ui::Dropdown& quality = dropdown(settings, "QualityDropdown", qualityNames(levels));
@@ -117,7 +128,7 @@ void allSettings(rw::GameObject& dialog, rw::Scene& scene, MainMenuBuild& build)
 }
 
 void profileTab(rw::GameObject& dialog, MainMenuBuild& build) {
-  rw::GameObject& profile = area(dialog, "AllProfile", Centre, {0.0F, -20.0F}, {860.0F, 460.0F}, false);
+  rw::GameObject& profile = area(dialog, "AllProfile", Centre, {0.0F, -50.0F}, {860.0F, 440.0F}, false);
   build.menu->AllProfile = profile.handle();
   labelAt(profile, "ProfileTabText", "Your company name, driver, logo and avatar.", Centre, {0.0F, 60.0F},
           {600.0F, 50.0F});
@@ -130,18 +141,20 @@ void profileTab(rw::GameObject& dialog, MainMenuBuild& build) {
 }  // namespace
 
 void buildSettingsDialog(rw::Scene& scene, MainMenuBuild& build) {
-  rw::GameObject& dialog = *build.settingsDialog;
+  rw::GameObject& dialog = frameOf(*build.settingsDialog);
   MainMenuSceneHandler& menu = *build.menu;
   menu.SettingsDialog = build.settingsDialog;
-  labelAt(dialog, "SettingsTitle", "Settings", Top, {0.0F, -30.0F});
-  bindClick(buttonAt(dialog, "SettingsTab", "Settings", TopLeft, {120.0F, -30.0F}, SmallButton), menu,
-            "SettingsBtnClicked");
-  bindClick(buttonAt(dialog, "ProfileTab", "Profile", TopLeft, {280.0F, -30.0F}, SmallButton), menu,
-            "ProfileBtnClicked");
+  titleAt(dialog, "SettingsTitle", "Settings", Top, {0.0F, -38.0F});
+  // The two tabs sit under the title, side by side.
+  bindClick(
+      iconButtonAt(dialog, "SettingsTab", "Settings", "settings", Top, {-90.0F, -92.0F}, {170.0F, 46.0F}),
+      menu, "SettingsBtnClicked");
+  bindClick(iconButtonAt(dialog, "ProfileTab", "Profile", "profile", Top, {90.0F, -92.0F}, {170.0F, 46.0F}),
+            menu, "ProfileBtnClicked");
   allSettings(dialog, scene, build);
   profileTab(dialog, build);
-  bindClick(buttonAt(dialog, "SettingsCloseButton", "Close", Bottom, {0.0F, 40.0F}, SmallButton), menu,
-            "closeSettings");
+  bindClick(iconButtonAt(dialog, "SettingsCloseButton", "Close", "close", Bottom, {0.0F, 40.0F}, SmallButton),
+            menu, "closeSettings");
 }
 
 }  // namespace ringway::content::menu

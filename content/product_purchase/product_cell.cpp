@@ -39,7 +39,9 @@ rw::GameObject& buildProductCell(rw::Scene& scene, rw::GameObject* parent) {
   const std::size_t index = parent != nullptr ? parent->children().size() : 0;
   rw::GameObject& cell = scene.create("ProductCell" + std::to_string(index), parent);
   place(cell, Top, cellPosition(index), CellSize);
-  cell.addComponent<rw::ui::Image>().sprite = sprites::Frame;
+  auto& frame = cell.addComponent<rw::ui::Image>();
+  frame.sprite = sprites::Frame;
+  sliceFrame(frame);
   auto& ui = cell.addComponent<ProductUI>();
 
   ui.Name = textOf(labelAt(cell, "Name", "", Top, {0.0F, -26.0F}, {340.0F, 36.0F}));
@@ -64,9 +66,9 @@ rw::GameObject& buildProductCell(rw::Scene& scene, rw::GameObject* parent) {
   stat.fontSize = 14.0F;
   ui.DebugStat = textOf(stat);
   ui.CoinPurchaseButton =
-      handleOf(priceButton(cell, "CoinPurchaseButton", sprites::Coins, -95.0F, ui.PriceInCoins));
+      handleOf(priceButton(cell, "CoinPurchaseButton", "ui/icons/coin", -95.0F, ui.PriceInCoins));
   ui.DiamondPurchaseButton =
-      handleOf(priceButton(cell, "DiamondPurchaseButton", sprites::Diamonds, 95.0F, ui.PriceInDiamonds));
+      handleOf(priceButton(cell, "DiamondPurchaseButton", "ui/icons/diamond", 95.0F, ui.PriceInDiamonds));
   return cell;
 }
 

@@ -25,11 +25,10 @@ std::vector<ProductDisplay> displayedProducts() {
 
 /// The coin and diamond balances, refreshed every frame.
 void balances(rw::GameObject& screen) {
-  rw::GameObject& bar = box(screen, "ProductBalances", TopRight, {-230.0F, -40.0F}, {400.0F, 56.0F});
-  imageAt(bar, "CoinsIcon", sprites::Coins, Left, {30.0F, 0.0F}, {36.0F, 36.0F});
-  rw::ui::Text& coins = labelAt(bar, "ProductCoinsText", "0", Left, {110.0F, 0.0F}, {120.0F, 40.0F});
-  imageAt(bar, "DiamondsIcon", sprites::Diamonds, Left, {220.0F, 0.0F}, {36.0F, 36.0F});
-  rw::ui::Text& diamonds = labelAt(bar, "ProductDiamondsText", "0", Left, {300.0F, 0.0F}, {120.0F, 40.0F});
+  rw::GameObject& bar = solidBox(screen, "ProductBalances", TopRight, {-230.0F, -40.0F}, {400.0F, 56.0F});
+  rw::ui::Text& coins = amountAt(bar, "ProductCoinsText", "coin", Left, {100.0F, 0.0F});
+  rw::ui::Text& diamonds =
+      amountAt(bar, "ProductDiamondsText", "diamond", Left, {295.0F, 0.0F}, {170.0F, 44.0F});
   auto& display = bar.addComponent<CoinsDiamondsDisplayCount>();
   display.CoinsCountDisplay = textOf(coins);
   display.DiamondsCountDisplay = textOf(diamonds);
@@ -40,7 +39,7 @@ void balances(rw::GameObject& screen) {
 void buildProductPurchase(rw::Scene& scene) {
   rw::GameObject& ui = canvas(scene);
   rw::GameObject& screen = screenPanel(ui, "ProductScreen", true);
-  labelAt(screen, "Title", "Products", Top, {0.0F, -40.0F});
+  titleAt(screen, "Title", "Products", Top, {0.0F, -40.0F});
   balances(screen);
 
   rw::GameObject& list = area(screen, "ProductList", Top, {0.0F, -360.0F}, {1200.0F, 560.0F});
@@ -50,8 +49,8 @@ void buildProductPurchase(rw::Scene& scene) {
   handler.ProductUICell = &buildProductCell;
 
   auto& back = scene.create("ProductSceneHandler").addComponent<ProductSceneHandler>();
-  bindClick(buttonAt(screen, "ProductBackButton", "Back", TopLeft, {100.0F, -40.0F}, SmallButton), back,
-            "StoreBackPressed");
+  bindClick(iconButtonAt(screen, "ProductBackButton", "Back", "back", TopLeft, {100.0F, -40.0F}, SmallButton),
+            back, "StoreBackPressed");
 
   if (adFramework(scene.engine()) != nullptr) {
     placeAdFramework(scene);

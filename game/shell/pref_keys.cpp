@@ -68,4 +68,8 @@ std::string skipCount(std::string_view eventName) {
   return key;
 }
 
+std::string levelStars(int levelNumber) {
+  return join("LevelStars", levelNumber);
+}
+
 }  // namespace ringway::keys

@@ -111,4 +111,10 @@ inline constexpr std::string_view RatingEventGameComplete = "GameComplete";
 inline constexpr std::string_view RatingEventAnyCoinPurchase = "AnyCoinPurchase";
 inline constexpr std::string_view RatingEventMainMenuExit = "MainMenuExit";
 
+// Level selection: the best stars (1 to MaxLevelStars) earned on a finished level, under
+// "LevelStars" + the level's number as the player sees it (level 1 is "LevelStars1"). Absent or 0:
+// not finished yet.
+std::string levelStars(int levelNumber);
+inline constexpr int MaxLevelStars = 3;
+
 }  // namespace ringway::keys

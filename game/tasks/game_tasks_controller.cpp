@@ -9,6 +9,7 @@
 #include "engine/prefs/preference_store.hpp"
 #include "engine/ui/button.hpp"
 #include "game/interface/object_switch.hpp"
+#include "game/shell/level_stars.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "game/shell/static_calls.hpp"
 #include "game/tasks/task_timer.hpp"
@@ -212,6 +213,10 @@ void GameTasksController::GameComplete() {
   }
   isGameOver = true;
   TotalScore += 500;
+  // The level selection shows the best stars of every finished level.
+  if (const TaskTimer* timer = TimeController.get()) {
+    recordLevelStars(engine().prefs(), levelNo + 1, starsForTimeLeft(timer->CurrentTime, LevelTime));
+  }
 }
 
 void GameTasksController::GameCompleteNow() {
