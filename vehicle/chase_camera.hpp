@@ -21,7 +21,7 @@ class VehicleChaseCamera final : public Component {
   float distance = 6.0F;
   float height = 2.5F;
   float lookAtHeight = 1.0F;
-  /// How quickly the camera closes on its place behind the target, per second.
+  /// How quickly the camera eases to its height above the target, per second.
   float followRate = 4.0F;
   /// How quickly it swings round behind a turning target, per second.
   float turnRate = 3.0F;

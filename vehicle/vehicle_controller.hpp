@@ -50,6 +50,11 @@ class VehicleController final : public Component {
   /// No engine force forward beyond this speed, nor in reverse beyond `maxReverseSpeed`.
   float maxSpeed = 220.0F;
   float maxReverseSpeed = 40.0F;
+  /// Multiplies `engineForce` (the nitro's push); 1 normally.
+  float engineBoost = 1.0F;
+  /// The share of `maxSteerAngle` left at top speed: steering tightens as speed rises, so a tap
+  /// at speed changes lanes instead of spinning the vehicle.
+  float steerAtTopSpeed = 0.35F;
   /// The player's vehicle reads the keyboard and the on-screen controls; others only drive by
   /// external input.
   bool playerControlled = true;

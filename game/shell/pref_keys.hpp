@@ -112,3 +112,8 @@ inline constexpr std::string_view RatingEventAnyCoinPurchase = "AnyCoinPurchase"
 inline constexpr std::string_view RatingEventMainMenuExit = "MainMenuExit";
 
 }  // namespace ringway::keys
+
+namespace ringway::keys {
+// Play: 1 once the driving hints have been answered to the end; they are shown once per install.
+inline constexpr std::string_view TutorialSeen = "TutorialSeen";
+}  // namespace ringway::keys
