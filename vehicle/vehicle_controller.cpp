@@ -166,13 +166,12 @@ void VehicleController::fixedUpdate() {
     }
   }
   const float brake = braking > 0.0F ? braking * brakeForce : (drive == 0.0F ? coastBrake : 0.0F);
-  const float speedShare = maxSpeed > 0.0F ? std::clamp(std::abs(speed) / std::min(maxSpeed, 250.0F), 0.0F, 1.0F) : 0.0F;
-  const float steerLimit = maxSteerAngle * (1.0F + (steerAtTopSpeed - 1.0F) * speedShare);
+  const float steerLimit = steerLimitAt(speed);
+  const float steerRate = std::min(steerSpeed, steerLimit / std::max(0.01F, steerResponseSeconds));
   // Back to the middle faster than away from it, so letting go straightens the vehicle at once.
   const float target = inputs_.steer * steerLimit;
   const bool returning = std::abs(target) < std::abs(steerAngle_) || target * steerAngle_ < 0.0F;
-  steerAngle_ = approach(steerAngle_, target,
-                         steerSpeed * (returning ? 2.0F : 1.0F) * engine().time().fixedDeltaTime);
+  steerAngle_ = approach(steerAngle_, target, steerRate * (returning ? 2.0F : 1.0F) * engine().time().fixedDeltaTime);
 
   const int count = std::min(vehicle.getNumWheels(), static_cast<int>(wheels.size()));
   const auto powered = static_cast<float>(std::max<std::ptrdiff_t>(

@@ -164,8 +164,8 @@ void buildHud(rw::Scene& scene, rw::GameObject& hud, const HudBindings& bind) {
 
   // Under the rings: where the next ring, then the finish, lies.
   rw::ui::Text& guide = label(hud, "GuideText", "");
-  place(guide.gameObject(), {0.5F, 1.0F}, {0.0F, -110.0F}, {420.0F, 40.0F});
-  guide.fontSize = 26.0F;
+  place(guide.gameObject(), {0.5F, 1.0F}, {0.0F, -100.0F}, {420.0F, 34.0F});
+  guide.fontSize = 24.0F;
 }
 
 }  // namespace ringway::content::gameplay

@@ -173,13 +173,13 @@ void buildInterface(rw::Scene& scene) {
 
   rw::GameObject& objective = scene.create("ObjectivePanel", &ui);
   // High on the screen, over the sky: the car and the road ahead stay in view.
-  place(objective, {0.5F, 1.0F}, {0.0F, -215.0F}, {760.0F, 130.0F});
+  place(objective, {0.5F, 1.0F}, {0.0F, -168.0F}, {900.0F, 84.0F});
   image(objective, "Background", "panel");
   rw::ui::Text& objectiveText = label(objective, "ObjectiveText", "Pass every ring, then reach the finish!");
-  place(objectiveText.gameObject(), {0.5F, 0.5F}, {-70.0F, 0.0F}, {580.0F, 110.0F});
+  place(objectiveText.gameObject(), {0.5F, 0.5F}, {-90.0F, 0.0F}, {690.0F, 76.0F});
   controller.ObjectiveText = objectiveText.handleAs<rw::ui::Text>();
   rw::ui::Button& ok = button(objective, "OkButton", "OK");
-  place(ok.gameObject(), {1.0F, 0.5F}, {-90.0F, 0.0F}, {140.0F, 64.0F});
+  place(ok.gameObject(), {1.0F, 0.5F}, {-95.0F, 0.0F}, {160.0F, 58.0F});
   ok.onClick.addCall(controllerHandle, "GameTasksController", "CloseObjective");
   objective.setActive(false);
   controller.ObjectiveScreen = objective.handle();

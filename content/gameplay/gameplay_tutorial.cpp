@@ -62,13 +62,13 @@ void buildTutorial(rw::Scene& scene) {
     const Step& step = Steps[i];
     rw::GameObject& panel = scene.create("TutorialStep" + std::to_string(i + 1), &root);
     // One hint at a time, high over the sky: the car and the road ahead stay in view.
-    place(panel, {0.5F, 1.0F}, {0.0F, -215.0F}, {900.0F, 110.0F});
+    place(panel, {0.5F, 1.0F}, {0.0F, -168.0F}, {900.0F, 84.0F});
     image(panel, "Background", "panel");
     rw::ui::Text& text = label(panel, "Text", step.text);
-    place(text.gameObject(), {0.5F, 0.5F}, {-90.0F, 0.0F}, {680.0F, 90.0F});
-    text.fontSize = 24.0F;
+    place(text.gameObject(), {0.5F, 0.5F}, {-90.0F, 0.0F}, {690.0F, 76.0F});
+    text.fontSize = 22.0F;
     rw::ui::Button& next = button(panel, "NextButton", step.caption);
-    place(next.gameObject(), {1.0F, 0.5F}, {-100.0F, 0.0F}, {160.0F, 60.0F});
+    place(next.gameObject(), {1.0F, 0.5F}, {-95.0F, 0.0F}, {160.0F, 58.0F});
     if (i + 1 == std::size(Steps)) {
       next.onClick.addCall(self, "TutorialHold", "MarkSeen");
     }

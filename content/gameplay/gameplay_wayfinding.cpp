@@ -16,9 +16,9 @@ void buildChevron(rw::Scene& scene, rw::GameObject& arrow) {
   paint->setColor({1.0F, 0.78F, 0.1F, 1.0F});
   for (const float side : {-1.0F, 1.0F}) {
     rw::GameObject& bar = scene.create(side < 0.0F ? "LeftBar" : "RightBar", &arrow);
-    bar.transform().localPosition = {side * 0.42F, 0.0F, 0.0F};
+    bar.transform().localPosition = {side * 0.55F, 0.0F, 0.0F};
     bar.transform().localRotation = glm::quat(glm::radians(glm::vec3(0.0F, -side * 40.0F, 0.0F)));
-    bar.transform().localScale = {0.32F, 0.12F, 1.25F};
+    bar.transform().localScale = {0.4F, 0.12F, 1.6F};
     auto& renderer = bar.addComponent<rw::render::MeshRenderer>();
     renderer.mesh = rw::render::MeshKind::Box;
     renderer.castShadows = false;

@@ -71,7 +71,8 @@ void WayGuide::lateUpdate() {
     // Heading about the up axis: 0 looks along +z, 90 along +x.
     const glm::vec2 way = to2 - from2;
     const float heading = glm::degrees(std::atan2(way.x, way.y));
-    chevron->transform().setEulerAngles({0.0F, heading, 0.0F});
+    // Tipped up toward the camera behind, so it reads as an arrow rather than a sliver.
+    chevron->transform().setEulerAngles({-35.0F, heading, 0.0F});
   }
 }
 

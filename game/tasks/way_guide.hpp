@@ -23,8 +23,8 @@ class WayGuide : public rw::Component {
   rw::ObjectHandle arrow;
   rw::Handle<rw::ui::Text> distanceText;
   /// Where the chevron floats: metres above and ahead of the vehicle's origin.
-  float arrowHeight = 2.6F;
-  float arrowAhead = 3.5F;
+  float arrowHeight = 2.2F;
+  float arrowAhead = 1.0F;
 
   /// Degrees from the vehicle's heading to the target, positive to the right, -180..180.
   [[nodiscard]] float bearing() const { return bearing_; }
