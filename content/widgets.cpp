@@ -1,5 +1,7 @@
 #include "content/widgets.hpp"
 
+#include "content/menu_scenes/menu_style.hpp"
+
 namespace ringway::content {
 
 namespace {
@@ -22,7 +24,8 @@ rw::GameObject& control(rw::GameObject& parent, const std::string& name, const s
 rw::GameObject& canvas(rw::Scene& scene, const std::string& name) {
   rw::GameObject& root = scene.create(name);
   fill(root);
-  root.addComponent<rw::ui::Canvas>();
+  auto& c = root.addComponent<rw::ui::Canvas>();
+  c.scaleMode = rw::ui::CanvasScaleMode::Expand;
   return root;
 }
 
@@ -30,6 +33,20 @@ rw::ui::Text& label(rw::GameObject& parent, const std::string& name, const std::
   auto& t = parent.scene().create(name, &parent).addComponent<rw::ui::Text>();
   t.text = text;
   return t;
+}
+
+rw::ui::Text& title(rw::GameObject& parent, const std::string& name, const std::string& text) {
+  rw::ui::Text& t = label(parent, name, text);
+  t.face = rw::ui::TextFace::Display;
+  t.fontSize = menu::textSize::Title;
+  return t;
+}
+
+rw::ui::UIGroup& modal(rw::GameObject& dialog) {
+  auto* existing = dialog.getComponent<rw::ui::UIGroup>();
+  rw::ui::UIGroup& g = existing != nullptr ? *existing : dialog.addComponent<rw::ui::UIGroup>();
+  g.modal = true;
+  return g;
 }
 
 rw::ui::Image& image(rw::GameObject& parent, const std::string& name, const std::string& sprite) {

@@ -22,9 +22,15 @@ namespace ringway::content {
 /// Objects made without a rectangle take their parent's (a background, a caption); controls get
 /// a rectangle of their own, centred, which `place` moves and sizes.
 
-/// A root object with a canvas that scales from 1280 x 720.
+/// A root object with a canvas that scales from 1280 x 720 so that the whole 1280 x 720 layout
+/// stays on any screen (wider screens get room at the sides, taller ones above and below).
 rw::GameObject& canvas(rw::Scene& scene, const std::string& name = "Canvas");
 rw::ui::Text& label(rw::GameObject& parent, const std::string& name, const std::string& text);
+/// A screen's title: the display face at the title size.
+rw::ui::Text& title(rw::GameObject& parent, const std::string& name, const std::string& text);
+/// Makes `dialog` a modal dialog: drawn above every canvas over a dimmed screen, and the only
+/// thing touches reach while it shows (see `rw::ui::UIGroup::modal`). Keeps a group it has.
+rw::ui::UIGroup& modal(rw::GameObject& dialog);
 rw::ui::Image& image(rw::GameObject& parent, const std::string& name, const std::string& sprite);
 rw::ui::UIGroup& group(rw::GameObject& object, float alpha);
 rw::ui::Button& button(rw::GameObject& parent, const std::string& name, const std::string& caption);

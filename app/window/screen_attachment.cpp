@@ -4,6 +4,7 @@
 
 #include "app/window/default_looks.hpp"
 #include "content/asset_folder.hpp"
+#include "content/interface_fonts.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/platform/sdl_window.hpp"
 #include "engine/render/gl/gl_renderer.hpp"
@@ -16,14 +17,14 @@ namespace {
 /// Where Debian keeps the font, for an asset folder that lacks its copy.
 constexpr const char* SystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-std::filesystem::path gameFont(rw::Log& log) {
-  std::filesystem::path shipped = content::assetFolder() / "fonts" / "DejaVuSans.ttf";
+rw::ui::InterfaceDrawingSettings gameFonts(rw::Log& log) {
+  rw::ui::InterfaceDrawingSettings fonts = content::interfaceFonts();
   std::error_code error;
-  if (std::filesystem::is_regular_file(shipped, error)) {
-    return shipped;
+  if (!std::filesystem::is_regular_file(fonts.fallbackFont, error)) {
+    log.warning("The game's font " + fonts.fallbackFont.string() + " is missing; trying " + SystemFont);
+    fonts.fallbackFont = SystemFont;
   }
-  log.warning("The game's font " + shipped.string() + " is missing; trying " + SystemFont);
-  return SystemFont;
+  return fonts;
 }
 
 /// Interface images are the game's image files, unless the session named a folder of its own.
@@ -48,7 +49,7 @@ std::optional<std::string> attachScreen(rw::Engine& engine, rw::SdlWindow& windo
       nullptr) {
     return error;
   }
-  rw::ui::installInterfaceDrawing(engine, rw::ui::InterfaceDrawingSettings{gameFont(engine.log())});
+  rw::ui::installInterfaceDrawing(engine, gameFonts(engine.log()));
   useGameSprites(engine);
   followWindowSize(engine, window);
   return std::nullopt;

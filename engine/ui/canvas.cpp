@@ -27,6 +27,9 @@ float Canvas::scaleFor(glm::vec2 screenSize) const {
   if (refWidth == 0.0F || refHeight == 0.0F || width == 0.0F || height == 0.0F) {
     return 1.0F;
   }
+  if (scaleMode == CanvasScaleMode::Expand) {
+    return std::max(std::min(width / refWidth, height / refHeight), MinimumScale);
+  }
   const float match = std::isfinite(matchWidthOrHeight) ? std::clamp(matchWidthOrHeight, 0.0F, 1.0F) : 0.0F;
   const float logWidth = std::log2(width / refWidth);
   const float logHeight = std::log2(height / refHeight);

@@ -11,6 +11,9 @@ enum class CanvasScaleMode : std::uint8_t {
   ConstantPixelSize,
   /// Canvas units scale with the screen against `referenceResolution`.
   ScaleWithScreenSize,
+  /// Canvas units scale so that the whole reference resolution fits the screen: by the smaller of
+  /// the two ratios, leaving room at the sides of a wider screen (or above a taller one).
+  Expand,
 };
 
 /// The root of an interface tree: it covers the whole screen and scales the canvas units of the

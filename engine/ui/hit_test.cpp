@@ -197,4 +197,21 @@ HitResult hitTest(std::span<const Canvas* const> canvasesFrontToBack, glm::vec2 
   return walker.result;
 }
 
+HitResult hitTestModal(const UIGroup& modal, glm::vec2 screenSize, glm::vec2 point,
+                       WidgetClassifier& classifier, SpriteLibrary* sprites) {
+  const GameObject& dialog = modal.gameObject();
+  const GameObject* root = &dialog;
+  while (root->parent().get() != nullptr) {
+    root = root->parent().get();
+  }
+  Walker walker(point, classifier, sprites);
+  walker.setRoot(*root);
+  (void)screenSize;
+  if (!walker.visit(dialog, worldFrameOf(dialog))) {
+    walker.result = HitResult{};
+    walker.result.target = dialog.handle();
+  }
+  return walker.result;
+}
+
 }  // namespace rw::ui

@@ -80,4 +80,10 @@ class WidgetClassifier {
 [[nodiscard]] HitResult hitTest(std::span<const Canvas* const> canvasesFrontToBack, glm::vec2 screenSize,
                                 glm::vec2 point, WidgetClassifier& classifier, SpriteLibrary* sprites);
 
+/// What `point` lands on while the modal dialog `modal` is shown: only its subtree is tested, and
+/// a point that misses it is caught by the dialog itself (with no control), so nothing behind
+/// reacts.
+[[nodiscard]] HitResult hitTestModal(const UIGroup& modal, glm::vec2 screenSize, glm::vec2 point,
+                                     WidgetClassifier& classifier, SpriteLibrary* sprites);
+
 }  // namespace rw::ui

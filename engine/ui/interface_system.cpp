@@ -7,6 +7,7 @@
 
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/dropdown.hpp"
+#include "engine/ui/ui_group.hpp"
 
 namespace rw::ui {
 
@@ -38,6 +39,44 @@ void InterfaceSystem::addCanvas(Handle<Canvas> canvas) {
 
 void InterfaceSystem::removeCanvas(const Handle<Canvas>& canvas) {
   std::erase_if(canvases_, [&canvas](const Registered& r) { return r.canvas == canvas || !r.canvas; });
+}
+
+void InterfaceSystem::addGroup(Handle<UIGroup> group) {
+  if (group && std::find(groups_.begin(), groups_.end(), group) == groups_.end()) {
+    groups_.push_back(std::move(group));
+  }
+}
+
+void InterfaceSystem::removeGroup(const Handle<UIGroup>& group) {
+  std::erase_if(groups_, [&group](const Handle<UIGroup>& g) { return g == group || !g; });
+}
+
+std::vector<Handle<UIGroup>> InterfaceSystem::modalsFrontToBack() {
+  std::erase_if(groups_, [](const Handle<UIGroup>& g) { return !g; });
+  std::vector<std::pair<Handle<UIGroup>, int>> shown;
+  for (const Handle<UIGroup>& handle : groups_) {
+    const UIGroup* group = handle.get();
+    if (!group->modalShown()) {
+      continue;
+    }
+    int order = 0;
+    for (const GameObject* o = &group->gameObject(); o != nullptr; o = o->parent().get()) {
+      if (const auto* canvas = o->getComponent<Canvas>(); canvas != nullptr && canvas->enabled()) {
+        order = canvas->sortingOrder;
+      }
+    }
+    shown.emplace_back(handle, order);
+  }
+  // Later enabled is in front: reverse first, then a stable sort keeps that among equal orders.
+  std::reverse(shown.begin(), shown.end());
+  std::stable_sort(shown.begin(), shown.end(),
+                   [](const auto& a, const auto& b) { return a.second > b.second; });
+  std::vector<Handle<UIGroup>> modals;
+  modals.reserve(shown.size());
+  for (auto& entry : shown) {
+    modals.push_back(std::move(entry.first));
+  }
+  return modals;
 }
 
 void InterfaceSystem::listOpened(Handle<Dropdown> list) {
@@ -85,6 +124,10 @@ std::vector<Handle<Canvas>> InterfaceSystem::canvasesFrontToBack() {
 
 HitResult InterfaceSystem::hitTest(glm::vec2 point) {
   refreshOrder();
+  const std::vector<Handle<UIGroup>> modals = modalsFrontToBack();
+  if (!modals.empty()) {
+    return hitTestModal(*modals.front(), screenSize_, point, classifier_, &sprites_);
+  }
   return rw::ui::hitTest(frontToBack_, screenSize_, point, classifier_, &sprites_);
 }
 
@@ -104,6 +147,9 @@ InterfaceSystem& installInterface(Engine& engine, InterfaceSettings settings) {
     for (const auto& object : scene->objects()) {
       if (auto* canvas = object->getComponent<Canvas>(); canvas != nullptr && canvas->isActiveAndEnabled()) {
         system.addCanvas(canvas->handleAs<Canvas>());
+      }
+      if (auto* group = object->getComponent<UIGroup>(); group != nullptr && group->isActiveAndEnabled()) {
+        system.addGroup(group->handleAs<UIGroup>());
       }
     }
   }

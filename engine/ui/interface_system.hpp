@@ -16,6 +16,7 @@ namespace rw::ui {
 
 class Canvas;
 class Dropdown;
+class UIGroup;
 
 /// Settings of the interface system.
 struct InterfaceSettings {
@@ -47,11 +48,16 @@ class InterfaceSystem : public EngineSystem {
   [[nodiscard]] HitResult hitTest(glm::vec2 point);
   /// Enabled canvases on active objects, frontmost first.
   [[nodiscard]] std::vector<Handle<Canvas>> canvasesFrontToBack();
+  /// Modal groups shown now (`UIGroup::modalShown`), frontmost first: by their canvas's sorting
+  /// order, then the one enabled last.
+  [[nodiscard]] std::vector<Handle<UIGroup>> modalsFrontToBack();
 
   // --- kept up by the widgets ---
   void addCanvas(Handle<Canvas> canvas);
   void removeCanvas(const Handle<Canvas>& canvas);
   void listOpened(Handle<Dropdown> list);
+  void addGroup(Handle<UIGroup> group);
+  void removeGroup(const Handle<UIGroup>& group);
 
   void interfacePass() override;
 
@@ -69,6 +75,7 @@ class InterfaceSystem : public EngineSystem {
   PointerRouter pointers_;
   WidgetClassifier classifier_;
   std::vector<Registered> canvases_;
+  std::vector<Handle<UIGroup>> groups_;
   std::vector<const Canvas*> frontToBack_;
   std::uint64_t nextOrder_ = 0;
 };

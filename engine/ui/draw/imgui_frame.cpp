@@ -3,18 +3,11 @@
 #include <imgui.h>
 
 #include <algorithm>
-#include <system_error>
 
 #include "engine/core/log.hpp"
 
 namespace rw::ui {
 namespace {
-
-/// Glyphs are rasterised large so that big captions and supersized screenshots stay sharp.
-constexpr float FontPixels = 48.0F;
-
-/// Basic Latin, Latin-1 and Latin Extended-A: the names players type.
-constexpr ImWchar GlyphRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0};
 
 /// Makes `context` current for the life of the guard and puts the previous one back after.
 class ContextScope {
@@ -32,31 +25,19 @@ class ContextScope {
 
 }  // namespace
 
-ImGuiFrame::ImGuiFrame(Log& log, const std::filesystem::path& font) {
+ImGuiFrame::ImGuiFrame(Log& log, const FontFiles& fonts) : fonts_(log, fonts) {
   ImGuiContext* previous = ImGui::GetCurrentContext();
-  context_ = ImGui::CreateContext();
+  context_ = ImGui::CreateContext(&fonts_.atlas());
   ImGui::SetCurrentContext(context_);
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
-  std::error_code error;
-  if (!font.empty() && std::filesystem::is_regular_file(font, error)) {
-    ImFontConfig config;
-    config.OversampleH = 2;
-    config.OversampleV = 1;
-    font_ = io.Fonts->AddFontFromFileTTF(font.string().c_str(), FontPixels, &config, GlyphRanges);
-  }
-  fontLoaded_ = font_ != nullptr;
-  if (font_ == nullptr) {
-    log.error("Interface font " + font.string() + " cannot be read; using the built-in font");
-    ImFontConfig config;
-    config.SizePixels = 13.0F;
-    font_ = io.Fonts->AddFontDefault(&config);
-  }
-  io.Fonts->Build();
-  io.FontDefault = font_;
+  io.FontDefault = &fonts_.face(TextFace::Body);
   ImGui::SetCurrentContext(previous);
 }
+
+ImGuiFrame::ImGuiFrame(Log& log, const std::filesystem::path& font)
+    : ImGuiFrame(log, FontFiles{font, {}, {}}) {}
 
 ImGuiFrame::~ImGuiFrame() {
   if (inFrame_) {
@@ -67,12 +48,7 @@ ImGuiFrame::~ImGuiFrame() {
 }
 
 float ImGuiFrame::fontBaseSize() const {
-  return font_->FontSize;
-}
-
-ImFontAtlas& ImGuiFrame::atlas() {
-  ContextScope scope(context_);
-  return *ImGui::GetIO().Fonts;
+  return font().FontSize;
 }
 
 void ImGuiFrame::begin(glm::vec2 pixels) {

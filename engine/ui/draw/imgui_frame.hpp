@@ -4,6 +4,8 @@
 #include <glm/glm.hpp>
 #include <string>
 
+#include "engine/ui/text/font_set.hpp"
+
 struct ImGuiContext;
 struct ImDrawData;
 struct ImDrawList;
@@ -18,11 +20,14 @@ namespace rw::ui {
 
 /// A Dear ImGui context used as a drawing library: one frame per picture, drawn into its
 /// background (widgets) and foreground (open lists, debug panels) draw lists. Nothing of ImGui's
-/// own windows, input or settings files is used.
+/// own windows, input or settings files is used. Its fonts are a `FontSet`, whose atlas the
+/// context shares.
 class ImGuiFrame {
  public:
-  /// Text is drawn with the font file at `font`; a font that cannot be read is logged and ImGui's
-  /// built-in font stands in.
+  /// Text is drawn with the faces of `fonts`; a font that cannot be used is logged and stood in
+  /// for (see `FontSet`).
+  ImGuiFrame(Log& log, const FontFiles& fonts);
+  /// One face for everything.
   ImGuiFrame(Log& log, const std::filesystem::path& font);
   ~ImGuiFrame();
   ImGuiFrame(const ImGuiFrame&) = delete;
@@ -35,17 +40,18 @@ class ImGuiFrame {
   /// Finishes the picture; the data stays valid until the next `begin`.
   ImDrawData* end();
 
-  [[nodiscard]] ImFont& font() const { return *font_; }
-  /// The size the font's glyphs were rasterised at; other sizes are scaled from it.
+  /// The body face.
+  [[nodiscard]] ImFont& font() const { return fonts_.face(TextFace::Body); }
+  [[nodiscard]] const FontSet& fonts() const { return fonts_; }
+  /// The size the body face's glyphs were rasterised at; other sizes are scaled from it.
   [[nodiscard]] float fontBaseSize() const;
-  [[nodiscard]] ImFontAtlas& atlas();
-  /// Whether the wanted font file was loaded (false: the built-in stand-in).
-  [[nodiscard]] bool fontLoaded() const { return fontLoaded_; }
+  [[nodiscard]] ImFontAtlas& atlas() { return fonts_.atlas(); }
+  /// Whether the wanted body font file was loaded (false: a stand-in).
+  [[nodiscard]] bool fontLoaded() const { return fonts_.loaded(TextFace::Body); }
 
  private:
+  FontSet fonts_;
   ImGuiContext* context_ = nullptr;
-  ImFont* font_ = nullptr;
-  bool fontLoaded_ = false;
   bool inFrame_ = false;
 };
 

@@ -15,15 +15,22 @@ namespace rw::ui {
 namespace {
 
 constexpr float PanelFontPixels = 16.0F;
+/// The veil over the screen behind the frontmost dialog.
+constexpr glm::vec4 ModalDim{0.02F, 0.03F, 0.06F, 0.6F};
 
 }  // namespace
 
 InterfacePainter::InterfacePainter(Engine& engine, const InterfaceDrawingSettings& settings)
-    : engine_(engine), frame_(engine.log(), settings.font) {}
+    : engine_(engine),
+      frame_(engine.log(), FontFiles{settings.font, settings.displayFont, settings.fallbackFont}) {}
 
 void InterfacePainter::paintTree(const GameObject& object, const RectFrame& frame, float alpha,
                                  const PaintTarget& target) {
   const WidgetParts parts = classifier_.partsOf(object);
+  if (parts.group != nullptr && &object != paintingModal_ && parts.group->modalShown()) {
+    deferred_.push_back(Deferred{object.handle(), frame, alpha});
+    return;
+  }
   if (parts.group != nullptr && parts.group->enabled()) {
     alpha *= std::clamp(parts.group->alpha, 0.0F, 1.0F);
   }
@@ -64,6 +71,24 @@ void InterfacePainter::paintTree(const GameObject& object, const RectFrame& fram
   }
 }
 
+void InterfacePainter::paintModals(const PaintTarget& target, glm::vec2 screen) {
+  // A dialog may hold a dialog of its own: it is met (and queued) while its parent is painted.
+  for (std::size_t i = 0; i < deferred_.size(); ++i) {
+    const Deferred entry = deferred_[i];
+    const GameObject* object = entry.object.get();
+    if (object == nullptr) {
+      continue;
+    }
+    if (i + 1 == deferred_.size()) {
+      target.list->AddRectFilled(target.topLeft(Rect{glm::vec2(0.0F), screen}),
+                                 target.bottomRight(Rect{glm::vec2(0.0F), screen}), packColor(ModalDim));
+    }
+    paintingModal_ = object;
+    paintTree(*object, entry.frame, entry.alpha, target);
+    paintingModal_ = nullptr;
+  }
+}
+
 void InterfacePainter::paintDebugPanels(InterfaceSystem& system, const PaintTarget& target) {
   ImDrawList& list = *target.top;
   const float s = target.scale;
@@ -98,6 +123,7 @@ ImDrawData* InterfacePainter::buildOverlay(glm::vec2 targetPixels, float scale,
                                            render::OverlayTextures& textures) {
   painted_ = 0;
   dimmed_.clear();
+  deferred_.clear();
   frame_.begin(targetPixels);
   auto* system = engine_.system<InterfaceSystem>();
   if (system != nullptr) {
@@ -106,6 +132,7 @@ ImDrawData* InterfacePainter::buildOverlay(glm::vec2 targetPixels, float scale,
     target.list = &frame_.background();
     target.top = &frame_.foreground();
     target.font = &frame_.font();
+    target.fonts = &frame_.fonts();
     target.screenHeight = screen.y;
     target.scale = scale;
     target.textures = &textures;
@@ -119,6 +146,7 @@ ImDrawData* InterfacePainter::buildOverlay(glm::vec2 targetPixels, float scale,
         paintTree(canvas->gameObject(), root, 1.0F, target);
       }
     }
+    paintModals(target, screen);
     paintDebugPanels(*system, target);
   }
   return frame_.end();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.hpp"
@@ -20,14 +21,25 @@ class InterfaceSystem;
 class Text;
 
 struct InterfaceDrawingSettings {
-  /// The font every text is drawn with (DejaVu Sans in the game).
+  InterfaceDrawingSettings() = default;
+  // NOLINTNEXTLINE(google-explicit-constructor): a single font reads well as `{font}`
+  InterfaceDrawingSettings(std::filesystem::path text, std::filesystem::path display = {},
+                           std::filesystem::path fallback = {})
+      : font(std::move(text)), displayFont(std::move(display)), fallbackFont(std::move(fallback)) {}
+
+  /// The text face: every text not set in the display face.
   std::filesystem::path font;
+  /// The display face for titles (empty: titles in the text face).
+  std::filesystem::path displayFont;
+  /// Stands in for a face whose file is missing or damaged.
+  std::filesystem::path fallbackFont;
 };
 
 /// Draws the interface for the renderer: every enabled canvas back to front, each object's image,
 /// control and text in that order and then its children, under the opacity of the UI groups above;
-/// then the open drop-down lists, then what the immediate-mode debug panels drew. It also hands
-/// typed text to the input field that has the focus, in the interface pass.
+/// then the modal dialogs (the frontmost over a dimmed screen, so every HUD and tutorial element
+/// lies behind it); then the open drop-down lists, then what the immediate-mode debug panels drew. It also
+/// hands typed text to the input field that has the focus, in the interface pass.
 class InterfacePainter final : public EngineSystem, public render::ScreenOverlay {
  public:
   InterfacePainter(Engine& engine, const InterfaceDrawingSettings& settings);
@@ -44,6 +56,7 @@ class InterfacePainter final : public EngineSystem, public render::ScreenOverlay
 
  private:
   void paintTree(const GameObject& object, const RectFrame& frame, float alpha, const PaintTarget& target);
+  void paintModals(const PaintTarget& target, glm::vec2 screen);
   void paintDebugPanels(InterfaceSystem& system, const PaintTarget& target);
   [[nodiscard]] InputField* focusedField(InterfaceSystem& system);
 
@@ -52,6 +65,14 @@ class InterfacePainter final : public EngineSystem, public render::ScreenOverlay
   TextEntry entry_;
   WidgetClassifier classifier_;
   std::vector<Handle<Text>> dimmed_;
+  /// Modal subtrees met while painting the canvases, drawn after them, in the order met.
+  struct Deferred {
+    ObjectHandle object;
+    RectFrame frame;
+    float alpha = 1.0F;
+  };
+  std::vector<Deferred> deferred_;
+  const GameObject* paintingModal_ = nullptr;
   int painted_ = 0;
 };
 

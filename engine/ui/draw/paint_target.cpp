@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/ui/text/font_set.hpp"
+
 namespace rw::ui {
 
 ImU32 packColor(const glm::vec4& color, float alpha) {
@@ -10,57 +12,41 @@ ImU32 packColor(const glm::vec4& color, float alpha) {
   return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
 }
 
+ImFont& faceOf(const PaintTarget& target, TextFace face) {
+  return target.fonts != nullptr ? target.fonts->face(face) : *target.font;
+}
+
+ImVec2 drawTextLayout(const PaintTarget& target, ImDrawList& list, const Rect& rect, const TextLayout& layout,
+                      const ImFont& font, TextAlign align, ImU32 color) {
+  const ImVec2 min = target.topLeft(rect);
+  const ImVec2 max = target.bottomRight(rect);
+  float y = (min.y + max.y - layout.size.y) * 0.5F;
+  ImVec2 caret{(min.x + max.x) * 0.5F, (min.y + max.y - layout.pixels) * 0.5F};
+  for (const TextLayout::Line& line : layout.lines) {
+    float x = (min.x + max.x - line.width) * 0.5F;
+    if (align == TextAlign::Left) {
+      x = min.x;
+    } else if (align == TextAlign::Right) {
+      x = max.x - line.width;
+    }
+    list.AddText(&font, layout.pixels, ImVec2(x, y), color, line.text.data(),
+                 line.text.data() + line.text.size());
+    caret = ImVec2(x + line.width, y);
+    y += layout.lineHeight;
+  }
+  return caret;
+}
+
 ImVec2 drawCenteredText(const PaintTarget& target, ImDrawList& list, const Rect& rect, std::string_view text,
                         float pixels, ImU32 color) {
   const ImVec2 min = target.topLeft(rect);
   const ImVec2 max = target.bottomRight(rect);
-  const float size = std::max(pixels * target.scale, 1.0F);
-  const float width = std::max(max.x - min.x, size);
+  TextFit fit;
+  fit.pixels = std::max(pixels * target.scale, 1.0F);
+  fit.minPixels = fit.pixels * Text{}.minFontScale;
   const ImFont& font = *target.font;
-  const float fontScale = size / font.FontSize;
-  // Break into lines: hard breaks first, then words that do not fit.
-  struct Line {
-    const char* begin;
-    const char* end;
-    float width;
-  };
-  std::vector<Line> lines;
-  const char* cursor = text.data();
-  const char* const end = text.data() + text.size();
-  while (cursor < end) {
-    const char* lineEnd = std::find(cursor, end, '\n');
-    const char* start = cursor;
-    while (start < lineEnd) {
-      const char* wrap = font.CalcWordWrapPositionA(fontScale, start, lineEnd, width);
-      if (wrap <= start) {
-        wrap = start + 1;
-      }
-      const char* trimmed = wrap;
-      while (trimmed > start && trimmed[-1] == ' ') {
-        --trimmed;
-      }
-      lines.push_back({start, trimmed, font.CalcTextSizeA(size, FLT_MAX, 0.0F, start, trimmed).x});
-      start = wrap;
-      while (start < lineEnd && *start == ' ') {
-        ++start;
-      }
-    }
-    if (lineEnd == cursor) {
-      lines.push_back({cursor, cursor, 0.0F});
-    }
-    cursor = lineEnd < end ? lineEnd + 1 : end;
-  }
-  const float lineHeight = size;
-  const float total = lineHeight * static_cast<float>(lines.size());
-  float y = (min.y + max.y - total) * 0.5F;
-  ImVec2 caret{(min.x + max.x) * 0.5F, (min.y + max.y - lineHeight) * 0.5F};
-  for (const Line& line : lines) {
-    const float x = (min.x + max.x - line.width) * 0.5F;
-    list.AddText(&font, size, ImVec2(x, y), color, line.begin, line.end);
-    caret = ImVec2(x + line.width, y);
-    y += lineHeight;
-  }
-  return caret;
+  const TextLayout layout = layoutText(font, text, glm::vec2(max.x - min.x, max.y - min.y), fit);
+  return drawTextLayout(target, list, rect, layout, font, TextAlign::Center, color);
 }
 
 }  // namespace rw::ui

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "engine/ui/rect.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/text/text_layout.hpp"
 
 namespace rw::render {
 class OverlayTextures;
@@ -13,6 +15,7 @@ class OverlayTextures;
 
 namespace rw::ui {
 
+class FontSet;
 class SpriteLibrary;
 
 /// Where and how one picture of the interface is drawn: the draw lists, the font, and the mapping
@@ -22,7 +25,10 @@ struct PaintTarget {
   ImDrawList* list = nullptr;
   /// Drawn over everything else (open drop-down lists).
   ImDrawList* top = nullptr;
+  /// The body face.
   ImFont* font = nullptr;
+  /// Every face (null: the body face draws all text).
+  const FontSet* fonts = nullptr;
   float screenHeight = 720.0F;
   float scale = 1.0F;
   render::OverlayTextures* textures = nullptr;
@@ -41,10 +47,18 @@ struct PaintTarget {
 /// A colour in ImGui's packed form, its opacity multiplied by `alpha`.
 [[nodiscard]] ImU32 packColor(const glm::vec4& color, float alpha = 1.0F);
 
-/// Draws `text` centred in `rect` (interface pixels), wrapped to the rectangle's width, `pixels`
-/// high before the target's scale. Returns the right end of the last line (for a caret), in the
-/// picture's pixels.
+/// The font that draws `face` on this target.
+[[nodiscard]] ImFont& faceOf(const PaintTarget& target, TextFace face);
+
+/// Draws `text` centred in `rect` (interface pixels), `pixels` high before the target's scale,
+/// fitted to the rectangle (shrunk, wrapped, cut: see `layoutText`). Returns the right end of the
+/// last line (for a caret), in the picture's pixels.
 ImVec2 drawCenteredText(const PaintTarget& target, ImDrawList& list, const Rect& rect, std::string_view text,
                         float pixels, ImU32 color);
+
+/// Draws a laid-out text block (`layoutText` in the picture's pixels) in `rect`, centred
+/// vertically and aligned by `align`. Returns the right end of the last line.
+ImVec2 drawTextLayout(const PaintTarget& target, ImDrawList& list, const Rect& rect, const TextLayout& layout,
+                      const ImFont& font, TextAlign align, ImU32 color);
 
 }  // namespace rw::ui

@@ -190,8 +190,12 @@ void paintText(const PaintTarget& target, const Text& text, const Rect& rect, fl
   if (text.text.empty()) {
     return;
   }
-  drawCenteredText(target, *target.list, rect, text.text, text.fontSize * canvasScale,
-                   packColor(text.color, alpha));
+  const ImFont& font = faceOf(target, text.face);
+  const ImVec2 min = target.topLeft(rect);
+  const ImVec2 max = target.bottomRight(rect);
+  const TextLayout layout = layoutText(font, text.text, glm::vec2(max.x - min.x, max.y - min.y),
+                                       fitOf(text, canvasScale * target.scale));
+  drawTextLayout(target, *target.list, rect, layout, font, text.align, packColor(text.color, alpha));
 }
 
 void paintControl(const PaintTarget& target, const Selectable& control, const Rect& rect, float canvasScale,
