@@ -14,6 +14,7 @@
 #include "game/shell/pref_keys.hpp"
 #include "game/tasks/game_tasks_controller.hpp"
 #include "game/tasks/road_respawn.hpp"
+#include "game/interface/flash_fade.hpp"
 #include "game/interface/level_coins_earned.hpp"
 #include "game/tasks/task_timer.hpp"
 
@@ -42,13 +43,13 @@ rw::GameObject& screen(rw::GameObject& canvasRoot, const std::string& name, cons
                        const std::vector<std::pair<std::string, std::string>>& buttons) {
   rw::GameObject& panel = canvasRoot.scene().create(name, &canvasRoot);
   fill(panel);
-  image(panel, "Shade", "panel_shade").color = {0.0F, 0.0F, 0.0F, 0.6F};
+  // Modal: drawn over the HUD and the hints on a dimmed screen, and the only thing touches reach.
+  modal(panel);
   rw::GameObject& frame = canvasRoot.scene().create("Frame", &panel);
   place(frame, {0.5F, 0.5F}, {0.0F, 0.0F}, {860.0F, 480.0F});
   image(frame, "Background", "panel").type = rw::ui::ImageType::Sliced;
-  rw::ui::Text& heading = label(panel, "Title", title);
+  rw::ui::Text& heading = content::title(panel, "Title", title);
   place(heading.gameObject(), {0.5F, 0.5F}, {0.0F, 170.0F}, {700.0F, 80.0F});
-  heading.fontSize = 48.0F;
   float x = -static_cast<float>(buttons.size() - 1) * 130.0F;
   for (const auto& [caption, operation] : buttons) {
     rw::ui::Button& control = button(panel, caption + "Button", caption);
@@ -82,7 +83,10 @@ rw::Template exitDialogTemplate() {
     rw::GameObject* canvasRoot = parent != nullptr ? parent : scene.findAny("Canvas");
     rw::GameObject& dialog = scene.create("ExitDialog", canvasRoot);
     fill(dialog);
-    image(dialog, "Shade", "panel_shade").color = {0.0F, 0.0F, 0.0F, 0.7F};
+    modal(dialog);
+    rw::GameObject& frame = scene.create("Frame", &dialog);
+    place(frame, {0.5F, 0.5F}, {0.0F, 10.0F}, {700.0F, 320.0F});
+    image(frame, "Background", "panel").type = rw::ui::ImageType::Sliced;
     place(label(dialog, "Question", "Leave this level?").gameObject(), {0.5F, 0.5F}, {0, 80}, {600, 80});
     auto& handler = dialog.addComponent<ExitButtonGameplayHandler>();
     const rw::ObjectHandle self = handler.gameObject().handle();
@@ -119,7 +123,7 @@ void buildCardGiftScreen(rw::Scene& scene, rw::GameObject& ui, rw::GameObject& s
   auto* handler = screensObject.getComponent<GameplayScreensHandler>();
   rw::GameObject& panel = scene.create("RandomCardScreen", &ui);
   fill(panel);
-  image(panel, "Shade", "panel_shade").color = {0.0F, 0.0F, 0.1F, 0.8F};
+  modal(panel);
   place(label(panel, "Title", "Pick a card!").gameObject(), {0.5F, 0.5F}, {0.0F, 220.0F}, {600.0F, 80.0F});
   auto& cards = panel.addComponent<RandomCardGiftGenerator>();
   // Tiers from the first levels to the last: bigger gifts further on.
@@ -217,6 +221,10 @@ void buildInterface(rw::Scene& scene) {
   rw::GameObject& blackOut = scene.create("BlackOut", &ui);
   fill(blackOut);
   image(blackOut, "Black", "black").color = {0.0F, 0.0F, 0.0F, 1.0F};
+  // Not touchable, and a quick dip rather than a black frame.
+  rw::ui::UIGroup& dip = group(blackOut, 0.55F);
+  dip.blocksRaycasts = false;
+  blackOut.addComponent<FlashFade>();
   blackOut.addComponent<BlackOut>();
   auto& hide = blackOut.addComponent<AutoHide>();
   hide.seconds = 0.25F;
