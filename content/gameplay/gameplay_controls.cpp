@@ -52,8 +52,8 @@ void buildControls(rw::Scene& scene) {
   controls.brake = pad(root, "BrakePedal", "ui/icons/pedal_brake", {1.0F, 0.0F}, {-210.0F, 90.0F}, {110.0F, 130.0F});
 
   rw::GameObject& arrows = panel(root, "ArrowsPanel");
-  controls.left = pad(arrows, "SteerLeft", "ui/icons/back", {0.0F, 0.0F}, {90.0F, 90.0F}, {120.0F, 120.0F});
-  controls.right = pad(arrows, "SteerRight", "ui/icons/arrow", {0.0F, 0.0F}, {230.0F, 90.0F}, {120.0F, 120.0F});
+  controls.left = pad(arrows, "SteerLeft", "hud/steer_left", {0.0F, 0.0F}, {90.0F, 90.0F}, {120.0F, 120.0F});
+  controls.right = pad(arrows, "SteerRight", "hud/steer_right", {0.0F, 0.0F}, {230.0F, 90.0F}, {120.0F, 120.0F});
   controls.touchScreenPanel = arrows.handle();
 
   rw::GameObject& wheelPanel = panel(root, "WheelPanel");

@@ -127,18 +127,18 @@ void buildHud(rw::Scene& scene, rw::GameObject& hud, const HudBindings& bind) {
   timer.HurryText = hurry.gameObject().handle();
 
   // Bottom centre: the speedometer, a dial filling with speed around the number.
-  rw::GameObject& speedo = plate(hud, "Speedometer", {0.5F, 0.0F}, {0.0F, 64.0F}, {170.0F, 100.0F});
+  rw::GameObject& speedo = plate(hud, "Speedometer", {0.5F, 0.0F}, {0.0F, 64.0F}, {190.0F, 100.0F});
   rw::ui::Image& dial = image(speedo, "Dial", "loading_bar");
-  place(dial.gameObject(), {0.5F, 0.0F}, {0.0F, 12.0F}, {150.0F, 10.0F});
+  place(dial.gameObject(), {0.5F, 0.0F}, {0.0F, 14.0F}, {160.0F, 10.0F});
   dial.type = rw::ui::ImageType::Filled;
   dial.color = {0.3F, 0.85F, 1.0F, 1.0F};
   dial.raycastTarget = false;
   rw::ui::Text& speed = label(speedo, "SpeedText", "0");
-  place(speed.gameObject(), {0.5F, 0.5F}, {-18.0F, 12.0F}, {100.0F, 56.0F});
+  place(speed.gameObject(), {0.5F, 0.5F}, {-26.0F, 12.0F}, {100.0F, 56.0F});
   speed.fontSize = 44.0F;
   rw::ui::Text& unit = label(speedo, "SpeedUnit", "km/h");
-  place(unit.gameObject(), {1.0F, 0.5F}, {-34.0F, 8.0F}, {60.0F, 30.0F});
-  unit.fontSize = 18.0F;
+  place(unit.gameObject(), {1.0F, 0.5F}, {-40.0F, 8.0F}, {70.0F, 30.0F});
+  unit.fontSize = 20.0F;
   auto& meter = speedo.addComponent<HudSpeedometer>();
   meter.speedText = speed.handleAs<rw::ui::Text>();
   meter.dial = dial.handleAs<rw::ui::Image>();

@@ -31,7 +31,7 @@ std::string buttonIcon(const std::string& caption) {
     return "ui/icons/reset";
   }
   if (caption == "Next") {
-    return "ui/icons/arrow";
+    return "ui/icons/play";
   }
   return "ui/icons/back";
 }
