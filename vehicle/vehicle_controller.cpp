@@ -171,7 +171,8 @@ void VehicleController::fixedUpdate() {
   // Back to the middle faster than away from it, so letting go straightens the vehicle at once.
   const float target = inputs_.steer * steerLimit;
   const bool returning = std::abs(target) < std::abs(steerAngle_) || target * steerAngle_ < 0.0F;
-  steerAngle_ = approach(steerAngle_, target, steerRate * (returning ? 2.0F : 1.0F) * engine().time().fixedDeltaTime);
+  steerAngle_ =
+      approach(steerAngle_, target, steerRate * (returning ? 2.0F : 1.0F) * engine().time().fixedDeltaTime);
 
   const int count = std::min(vehicle.getNumWheels(), static_cast<int>(wheels.size()));
   const auto powered = static_cast<float>(std::max<std::ptrdiff_t>(

@@ -48,12 +48,15 @@ void buildControls(rw::Scene& scene) {
   auto& controls = root.addComponent<rw::vehicle::VehicleMobileControls>();
 
   // The pedals work with every scheme: brake bottom left of the gas, both at the right edge.
-  controls.gas = pad(root, "GasPedal", "ui/icons/pedal_gas", {1.0F, 0.0F}, {-80.0F, 110.0F}, {110.0F, 170.0F});
-  controls.brake = pad(root, "BrakePedal", "ui/icons/pedal_brake", {1.0F, 0.0F}, {-210.0F, 90.0F}, {110.0F, 130.0F});
+  controls.gas =
+      pad(root, "GasPedal", "ui/icons/pedal_gas", {1.0F, 0.0F}, {-80.0F, 110.0F}, {110.0F, 170.0F});
+  controls.brake =
+      pad(root, "BrakePedal", "ui/icons/pedal_brake", {1.0F, 0.0F}, {-210.0F, 90.0F}, {110.0F, 130.0F});
 
   rw::GameObject& arrows = panel(root, "ArrowsPanel");
   controls.left = pad(arrows, "SteerLeft", "hud/steer_left", {0.0F, 0.0F}, {90.0F, 90.0F}, {120.0F, 120.0F});
-  controls.right = pad(arrows, "SteerRight", "hud/steer_right", {0.0F, 0.0F}, {230.0F, 90.0F}, {120.0F, 120.0F});
+  controls.right =
+      pad(arrows, "SteerRight", "hud/steer_right", {0.0F, 0.0F}, {230.0F, 90.0F}, {120.0F, 120.0F});
   controls.touchScreenPanel = arrows.handle();
 
   rw::GameObject& wheelPanel = panel(root, "WheelPanel");

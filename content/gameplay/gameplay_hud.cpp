@@ -20,8 +20,8 @@ namespace {
 constexpr glm::vec4 PlateColour{0.05F, 0.07F, 0.12F, 0.55F};
 constexpr float ValueSize = 34.0F;
 
-rw::ui::Image& icon(rw::GameObject& parent, const std::string& name, const std::string& sprite, glm::vec2 anchor,
-                    glm::vec2 position, float size) {
+rw::ui::Image& icon(rw::GameObject& parent, const std::string& name, const std::string& sprite,
+                    glm::vec2 anchor, glm::vec2 position, float size) {
   rw::ui::Image& picture = image(parent, name, sprite);
   place(picture.gameObject(), anchor, position, {size, size});
   picture.preserveAspect = true;
@@ -74,15 +74,17 @@ void buildHud(rw::Scene& scene, rw::GameObject& hud, const HudBindings& bind) {
   const rw::ObjectHandle controllerHandle = controllerObject.handle();
 
   // Top left: pause, reset and the level number.
-  rw::ui::Button& pause = iconButton(hud, "PauseButton", "ui/icons/pause", {0.0F, 1.0F}, {50.0F, -50.0F}, 70.0F);
+  rw::ui::Button& pause =
+      iconButton(hud, "PauseButton", "ui/icons/pause", {0.0F, 1.0F}, {50.0F, -50.0F}, 70.0F);
   pause.onClick.addCall(bind.screens, "GameplayScreensHandler", "PauseButtonPressed");
-  rw::ui::Button& reset = iconButton(hud, "ResetCarButton", "ui/icons/reset", {0.0F, 1.0F}, {130.0F, -50.0F}, 70.0F);
+  rw::ui::Button& reset =
+      iconButton(hud, "ResetCarButton", "ui/icons/reset", {0.0F, 1.0F}, {130.0F, -50.0F}, 70.0F);
   // Reset returns the vehicle to the road at the last ring passed, facing along it.
   reset.onClick.addCall(bind.respawn, "RoadRespawn", "Respawn");
   const int level = scene.engine().prefs().getInt(keys::SelectedLevel) + 1;
-  rw::ui::Text& levelText =
-      readout(hud, "LevelText", "ui/icons/flag", {0.0F, 1.0F}, {280.0F, -50.0F}, 190.0F, "Level " + std::to_string(level))
-          .value;
+  rw::ui::Text& levelText = readout(hud, "LevelText", "ui/icons/flag", {0.0F, 1.0F}, {280.0F, -50.0F}, 190.0F,
+                                    "Level " + std::to_string(level))
+                                .value;
   levelText.fontSize = 28.0F;
 
   // Top centre: rings passed out of the total; the controller's own counters stay, hidden, as
@@ -114,7 +116,8 @@ void buildHud(rw::Scene& scene, rw::GameObject& hud, const HudBindings& bind) {
   controller.TotalScoreText = coins.handleAs<rw::ui::Text>();
   rw::GameObject& clock = scene.create("Countdown", &hud);
   place(clock, {1.0F, 1.0F}, {-120.0F, -50.0F}, {190.0F, 60.0F});
-  const Readout countdown = readout(clock, "TimerText", "ui/icons/clock", {0.5F, 0.5F}, {0.0F, 0.0F}, 190.0F, "05:00");
+  const Readout countdown =
+      readout(clock, "TimerText", "ui/icons/clock", {0.5F, 0.5F}, {0.0F, 0.0F}, 190.0F, "05:00");
   timer.TimerText = countdown.value.handleAs<rw::ui::Text>();
   auto& alarm = clock.addComponent<HudCountdownAlarm>();
   alarm.timer = timer.handleAs<TaskTimer>();
@@ -144,7 +147,8 @@ void buildHud(rw::Scene& scene, rw::GameObject& hud, const HudBindings& bind) {
   meter.dial = dial.handleAs<rw::ui::Image>();
 
   // Right, above the pedals: the nitro button and its charge.
-  rw::ui::Button& nitro = iconButton(hud, "NitroButton", "ui/icons/nitro", {1.0F, 0.0F}, {-90.0F, 300.0F}, 100.0F);
+  rw::ui::Button& nitro =
+      iconButton(hud, "NitroButton", "ui/icons/nitro", {1.0F, 0.0F}, {-90.0F, 300.0F}, 100.0F);
   nitro.interactable = false;
   controllerObject.addComponent<VehicleValueChanger>();
   auto& charge = controllerObject.addComponent<NitroCharge>();

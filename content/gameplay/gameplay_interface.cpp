@@ -6,6 +6,8 @@
 #include "engine/prefs/preference_store.hpp"
 #include "game/driving/gameplay_screens_handler.hpp"
 #include "game/effects/star_fx_controller.hpp"
+#include "game/interface/flash_fade.hpp"
+#include "game/interface/level_coins_earned.hpp"
 #include "game/menus/black_out.hpp"
 #include "game/products/random_card_gift_generator.hpp"
 #include "game/shell/auto_hide.hpp"
@@ -14,8 +16,6 @@
 #include "game/shell/pref_keys.hpp"
 #include "game/tasks/game_tasks_controller.hpp"
 #include "game/tasks/road_respawn.hpp"
-#include "game/interface/flash_fade.hpp"
-#include "game/interface/level_coins_earned.hpp"
 #include "game/tasks/task_timer.hpp"
 
 namespace ringway::content::gameplay {
@@ -192,8 +192,9 @@ void buildInterface(rw::Scene& scene) {
                                   {{"Resume", "ResumeButtonPressed"},
                                    {"Restart", "RestartButtonPressed"},
                                    {"Home", "HomeButtonPressed"}});
-  rw::ui::Text& keys = label(paused, "KeyGuide",
-                             "Arrows/WASD drive   |   Space brake   |   N nitro   |   R back to road   |   Esc menu");
+  rw::ui::Text& keys =
+      label(paused, "KeyGuide",
+            "Arrows/WASD drive   |   Space brake   |   N nitro   |   R back to road   |   Esc menu");
   place(keys.gameObject(), {0.5F, 0.5F}, {0.0F, 20.0F}, {800.0F, 50.0F});
   keys.fontSize = 22.0F;
   auto& earned = hud.addComponent<LevelCoinsEarned>();

@@ -14,7 +14,7 @@
 namespace ringway {
 class GameTasksController;
 class TaskTimer;
-}
+}  // namespace ringway
 
 namespace ringway::content::gameplay {
 

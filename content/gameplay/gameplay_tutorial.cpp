@@ -22,8 +22,10 @@ struct Step {
 
 constexpr Step Steps[] = {
     {"Welcome to Ringway! Drive through every ring, then reach the finish.", "OK", "", 1.0F},
-    {"Hold the up arrow (or the gas pedal) to drive. Follow the yellow arrow.", "Drive", "DriveCarPressed", 0.5F},
-    {"Keep it floored on the straights; N fires the nitro once you pick one up.", "Race", "RacePressed", 0.5F},
+    {"Hold the up arrow (or the gas pedal) to drive. Follow the yellow arrow.", "Drive", "DriveCarPressed",
+     0.5F},
+    {"Keep it floored on the straights; N fires the nitro once you pick one up.", "Race", "RacePressed",
+     0.5F},
     {"Press space (or the brake pedal) to slow down before bends.", "Brake", "BrakePressed", 0.5F},
     {"Steer with the left and right arrows (or the steering wheel).", "Got it", "ControlCarPressed", 0.5F},
 };

@@ -16,9 +16,9 @@ class RoughGround : public rw::Component {
   float halfWidth = 5.0F;
   /// Kerbs and wheel overhang: a vehicle with two wheels on the kerb is still on the road.
   float margin = 1.0F;
-  float roughSpeed = 45.0F;
+  float roughSpeed = 40.0F;
   /// Share of the speed above `roughSpeed` lost per second.
-  float drag = 1.6F;
+  float drag = 3.0F;
 
   /// Whether the vehicle was off the road in the last step.
   [[nodiscard]] bool offRoad() const { return offRoad_; }

@@ -71,7 +71,8 @@ float RoadRespawn::returnDistance() const {
   }
   if (const rw::GameObject* chain = layout->findChild("Rings")) {
     if (const auto* rings = chain->getComponent<RingsManagement>()) {
-      const int passed = std::min<int>(rings->currentShownRingIndex, static_cast<int>(rings->ringsArray.size()));
+      const int passed =
+          std::min<int>(rings->currentShownRingIndex, static_cast<int>(rings->ringsArray.size()));
       for (int i = 0; i < passed; ++i) {
         if (const rw::GameObject* ring = rings->ringsArray[static_cast<std::size_t>(i)].get()) {
           furthest = std::max(furthest, path->nearestDistance(ground(ring->transform().position())));

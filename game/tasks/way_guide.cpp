@@ -25,7 +25,7 @@ float bearingTo(glm::vec2 forward, glm::vec2 from, glm::vec2 to) {
 
 std::string guideText(bool finish, int ringNumber, float metres) {
   const long whole = std::lround(std::max(0.0F, metres));
-  return (finish ? std::string("Finish") : "Ring " + std::to_string(ringNumber))+ ": " +
+  return (finish ? std::string("Finish") : "Ring " + std::to_string(ringNumber)) + ": " +
          std::to_string(whole) + " m";
 }
 

@@ -3,8 +3,8 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/input.hpp"
-#include "engine/ui/button.hpp"
 #include "engine/prefs/preference_store.hpp"
+#include "engine/ui/button.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "game/tasks/task_timer.hpp"
 #include "game/tutorial/tutorial_manager.hpp"
@@ -42,7 +42,8 @@ void TutorialHold::update() {
   }
   for (const TutorialHelp& step : steps->Tutorial) {
     rw::GameObject* help = step.HelpGO.get();
-    rw::GameObject* next = help != nullptr && help->activeInHierarchy() ? help->findChild("NextButton") : nullptr;
+    rw::GameObject* next =
+        help != nullptr && help->activeInHierarchy() ? help->findChild("NextButton") : nullptr;
     if (auto* control = next != nullptr ? next->getComponent<rw::ui::Button>() : nullptr) {
       control->click();
       return;

@@ -3,6 +3,7 @@
 // countdown and show once per install.
 #include <gtest/gtest.h>
 
+#include "engine/core/input.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/ui_group.hpp"
@@ -130,7 +131,7 @@ TEST_F(GameplayHudTest, HintsHoldTheCountdownUntilAnsweredAndShowOncePerInstall)
   EXPECT_EQ(engine().findAny("TutorialUI"), nullptr) << "not again on a restart";
 }
 
-TEST_F(GameplayHudTest, AHintWaitsUnseenWhileTheObjectiveShows) {
+TEST_F(GameplayHudTest, AHintWaitsUnseenWhileTheObjectiveShowsThenReturnAnswersIt) {
   openLevel(false);
   frames(90);
   ASSERT_TRUE(active("TutorialStep1"));
@@ -143,6 +144,9 @@ TEST_F(GameplayHudTest, AHintWaitsUnseenWhileTheObjectiveShows) {
   controller->CloseObjective();
   frames(1);
   EXPECT_FLOAT_EQ(hints->alpha, 1.0F);
+  engine().input().pressKey(rw::Key::Return);  // a gamepad's A gives Return too
+  frames(2);
+  EXPECT_FALSE(active("TutorialStep1")) << "Return answers the hint showing";
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include "game/shell/pref_keys.hpp"
 #include "game/shell/scene_names.hpp"
 #include "game/tasks/game_tasks_controller.hpp"
-#include "game/tasks/road_respawn.hpp"
 #include "game/tasks/rings_management.hpp"
+#include "game/tasks/road_respawn.hpp"
 #include "game/tasks/way_guide.hpp"
 #include "tests/content/menu_scenes/menu_scene_fixture.hpp"
 
