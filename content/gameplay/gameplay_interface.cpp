@@ -178,7 +178,7 @@ void buildInterface(rw::Scene& scene) {
   rw::GameObject& objective = scene.create("ObjectivePanel", &ui);
   // High on the screen, over the sky: the car and the road ahead stay in view.
   place(objective, {0.5F, 1.0F}, {0.0F, -168.0F}, {900.0F, 84.0F});
-  image(objective, "Background", "panel");
+  image(objective, "Background", "panel").type = rw::ui::ImageType::Sliced;
   rw::ui::Text& objectiveText = label(objective, "ObjectiveText", "Pass every ring, then reach the finish!");
   place(objectiveText.gameObject(), {0.5F, 0.5F}, {-90.0F, 0.0F}, {690.0F, 76.0F});
   controller.ObjectiveText = objectiveText.handleAs<rw::ui::Text>();

@@ -65,7 +65,7 @@ void buildTutorial(rw::Scene& scene) {
     rw::GameObject& panel = scene.create("TutorialStep" + std::to_string(i + 1), &root);
     // One hint at a time, high over the sky: the car and the road ahead stay in view.
     place(panel, {0.5F, 1.0F}, {0.0F, -168.0F}, {900.0F, 84.0F});
-    image(panel, "Background", "panel");
+    image(panel, "Background", "panel").type = rw::ui::ImageType::Sliced;
     rw::ui::Text& text = label(panel, "Text", step.text);
     place(text.gameObject(), {0.5F, 0.5F}, {-90.0F, 0.0F}, {690.0F, 76.0F});
     text.fontSize = 22.0F;
