@@ -5,6 +5,7 @@
 #include "engine/core/input.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/interface_system.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "game/tasks/task_timer.hpp"
 #include "game/tutorial/tutorial_manager.hpp"
@@ -34,6 +35,10 @@ void TutorialHold::update() {
     hints->blocksRaycasts = !objectiveShows;
   }
   if (objectiveShows || !engine().input().keyDown(rw::Key::Return)) {
+    return;
+  }
+  // A dialog in front (pause, a result) takes Return for its own buttons.
+  if (auto* ui = engine().system<rw::ui::InterfaceSystem>(); ui != nullptr && !ui->modalsFrontToBack().empty()) {
     return;
   }
   const TutorialManager* steps = manager.get();
