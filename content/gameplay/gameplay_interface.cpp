@@ -71,9 +71,9 @@ void coinsEarnedRow(rw::GameObject& resultScreen, LevelCoinsEarned& earned) {
   rw::GameObject& row = resultScreen.scene().create("CoinsEarned", &resultScreen);
   place(row, {0.5F, 0.5F}, {0.0F, -55.0F}, {320.0F, 60.0F});
   rw::ui::Image& coin = image(row, "Icon", "ui/icons/coin");
-  place(coin.gameObject(), {0.0F, 0.5F}, {30.0F, 0.0F}, {48.0F, 48.0F});
+  place(coin.gameObject(), {0.5F, 0.5F}, {-70.0F, 0.0F}, {48.0F, 48.0F});
   rw::ui::Text& amount = label(row, "Amount", "+0");
-  place(amount.gameObject(), {0.5F, 0.5F}, {30.0F, 0.0F}, {240.0F, 56.0F});
+  place(amount.gameObject(), {0.5F, 0.5F}, {30.0F, 0.0F}, {160.0F, 56.0F});
   amount.fontSize = 40.0F;
   earned.texts.push_back(amount.handleAs<rw::ui::Text>());
 }

@@ -38,7 +38,8 @@ void TutorialHold::update() {
     return;
   }
   // A dialog in front (pause, a result) takes Return for its own buttons.
-  if (auto* ui = engine().system<rw::ui::InterfaceSystem>(); ui != nullptr && !ui->modalsFrontToBack().empty()) {
+  if (auto* ui = engine().system<rw::ui::InterfaceSystem>();
+      ui != nullptr && !ui->modalsFrontToBack().empty()) {
     return;
   }
   const TutorialManager* steps = manager.get();
