@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
@@ -31,9 +32,25 @@ rw::ui::Text& title(rw::GameObject& parent, const std::string& name, const std::
 /// Makes `dialog` a modal dialog: drawn above every canvas over a dimmed screen, and the only
 /// thing touches reach while it shows (see `rw::ui::UIGroup::modal`). Keeps a group it has.
 rw::ui::UIGroup& modal(rw::GameObject& dialog);
+/// An image; frames of the skin (panels, buttons, highlights) are drawn nine-sliced.
 rw::ui::Image& image(rw::GameObject& parent, const std::string& name, const std::string& sprite);
+/// Slices `image` when its sprite is one of the skin's frames (see `image`).
+void sliceFrame(rw::ui::Image& image);
 rw::ui::UIGroup& group(rw::GameObject& object, float alpha);
+/// Every control shares one anatomy: a framed nine-slice picture tinted by its state (a little
+/// darker at rest, full on hover, darker pressed, greyed and faded when disabled), a caption
+/// inset from the frame, and a short press animation (`rw::ui::PressFeedback`).
 rw::ui::Button& button(rw::GameObject& parent, const std::string& name, const std::string& caption);
+/// A button with an icon ("ui/icons/<icon>"): left of the caption, or centred with no caption.
+rw::ui::Button& iconButton(rw::GameObject& parent, const std::string& name, const std::string& caption,
+                           const std::string& icon);
+/// Gives an existing button (or toggle) an icon, moving its caption to the right of it.
+rw::ui::Image& setIcon(rw::ui::Selectable& control, const std::string& icon);
+
+/// The colour of a button: one `Action` (the screen's main button) per screen, `Secondary` for
+/// the rest, `Success` to confirm, `Danger` to close or refuse.
+enum class ButtonLook : std::uint8_t { Secondary, Action, Success, Danger };
+void setLook(rw::ui::Selectable& control, ButtonLook look);
 rw::ui::Toggle& toggle(rw::GameObject& parent, const std::string& name, const std::string& caption, bool on);
 rw::ui::Slider& slider(rw::GameObject& parent, const std::string& name, float min, float max, float value);
 rw::ui::Dropdown& dropdown(rw::GameObject& parent, const std::string& name,

@@ -124,8 +124,8 @@ def framed_box(width, height, radius, top, bottom, edge, inset=10, lip=0, edge_a
     return shadow(to_image(s), offset=(0, 4), blur=max(2, inset // 2))
 
 
-def white_square(name, colour=(1, 1, 1), size=8):
-    save(Image.new("RGBA", (size, size), tuple(round(c * 255) for c in colour) + (255,)), name)
+def white_square(name, colour=(1, 1, 1), size=8, opacity=1.0):
+    save(Image.new("RGBA", (size, size), tuple(round(c * 255) for c in colour) + (round(opacity * 255),)), name)
 
 
 # --- glyph icons --------------------------------------------------------------------------------
@@ -567,7 +567,9 @@ def make_skin():
         ctx.set_source_rgba(1, 1, 1, 0.35)
         ctx.fill()
         save(s, name)
-    white_square("black", (0, 0, 0))
+    # The fades' black keeps a trace of the screen behind it (as the old stand-in did), so a fade
+    # reads as a dip rather than a cut to nothing.
+    white_square("black", (0, 0, 0), opacity=0.94)
     white_square("menu/black", (0, 0, 0))
     white_square("panel_shade")
 

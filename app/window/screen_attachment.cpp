@@ -5,6 +5,7 @@
 #include "app/window/default_looks.hpp"
 #include "content/asset_folder.hpp"
 #include "content/interface_fonts.hpp"
+#include "content/skin.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/platform/sdl_window.hpp"
 #include "engine/render/gl/gl_renderer.hpp"
@@ -32,6 +33,9 @@ void useGameSprites(rw::Engine& engine) {
   if (auto* interface = engine.system<rw::ui::InterfaceSystem>();
       interface != nullptr && interface->sprites().folder().empty()) {
     interface->sprites().setFolder(content::assetFolder());
+  }
+  if (auto* interface = engine.system<rw::ui::InterfaceSystem>()) {
+    content::registerSkin(interface->sprites());
   }
 }
 

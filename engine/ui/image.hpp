@@ -29,6 +29,12 @@ class Image : public Component {
   /// Share of the image shown, 0..1 (progress bars).
   float fillAmount = 1.0F;
   ImageType type = ImageType::Simple;
+  /// Sliced images: the width of the sprite's border, in sprite pixels, the same on every side.
+  /// Corners keep their shape; edges stretch along one axis, the middle along both.
+  float sliceBorder = 0.0F;
+  /// Sliced images: canvas units one sprite pixel of the border takes (the interface's frames are
+  /// drawn at twice the size they usually show at, hence 0.5).
+  float sliceScale = 0.5F;
   bool preserveAspect = false;
   /// Whether the image catches touches.
   bool raycastTarget = true;

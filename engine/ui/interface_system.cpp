@@ -43,7 +43,7 @@ void InterfaceSystem::removeCanvas(const Handle<Canvas>& canvas) {
 
 void InterfaceSystem::addGroup(Handle<UIGroup> group) {
   if (group && std::find(groups_.begin(), groups_.end(), group) == groups_.end()) {
-    groups_.push_back(std::move(group));
+    groups_.push_back(group);
   }
 }
 
@@ -74,7 +74,7 @@ std::vector<Handle<UIGroup>> InterfaceSystem::modalsFrontToBack() {
   std::vector<Handle<UIGroup>> modals;
   modals.reserve(shown.size());
   for (auto& entry : shown) {
-    modals.push_back(std::move(entry.first));
+    modals.push_back(entry.first);
   }
   return modals;
 }

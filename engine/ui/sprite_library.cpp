@@ -88,4 +88,13 @@ std::optional<float> SpriteLibrary::alphaAt(std::string_view sprite, glm::vec2 u
          255.0F;
 }
 
+void SpriteLibrary::setSliceBorder(std::string sprite, float pixels) {
+  borders_[std::move(sprite)] = pixels > 0.0F ? pixels : 0.0F;
+}
+
+float SpriteLibrary::sliceBorderOf(std::string_view sprite) const {
+  const auto it = borders_.find(sprite);
+  return it != borders_.end() ? it->second : 0.0F;
+}
+
 }  // namespace rw::ui

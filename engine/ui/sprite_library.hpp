@@ -43,10 +43,17 @@ class SpriteLibrary {
   /// The file a sprite name stands for.
   [[nodiscard]] std::filesystem::path pathOf(std::string_view sprite) const;
 
+  /// Makes every simple image of `sprite` draw nine-sliced, keeping a border of `pixels` sprite
+  /// pixels on each side (a frame of the skin). Images that set their own border keep it.
+  void setSliceBorder(std::string sprite, float pixels);
+  /// The border set for `sprite`, or 0.
+  [[nodiscard]] float sliceBorderOf(std::string_view sprite) const;
+
  private:
   Log& log_;
   std::filesystem::path folder_;
   std::map<std::string, std::unique_ptr<SpriteData>, std::less<>> sprites_;
+  std::map<std::string, float, std::less<>> borders_;
 };
 
 }  // namespace rw::ui

@@ -43,7 +43,7 @@ void InterfacePainter::paintTree(const GameObject& object, const RectFrame& fram
   // A control tints the image on its own object with the colour of its state.
   const glm::vec4 tint = control != nullptr ? control->currentColor() : glm::vec4(1.0F);
   if (image != nullptr) {
-    paintImage(target, *image, frame.rect, tint, alpha);
+    paintImage(target, *image, frame.rect, tint, alpha, frame.scale.y);
   }
   if (control != nullptr) {
     paintControl(target, *control, frame.rect, frame.scale.y, alpha, image != nullptr);

@@ -12,8 +12,8 @@ ImU32 packColor(const glm::vec4& color, float alpha) {
   return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
 }
 
-ImFont& faceOf(const PaintTarget& target, TextFace face) {
-  return target.fonts != nullptr ? target.fonts->face(face) : *target.font;
+ImFont& faceOf(const PaintTarget& target, TextFace face, float pixels) {
+  return target.fonts != nullptr ? target.fonts->face(face, pixels) : *target.font;
 }
 
 ImVec2 drawTextLayout(const PaintTarget& target, ImDrawList& list, const Rect& rect, const TextLayout& layout,

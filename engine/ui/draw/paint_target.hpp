@@ -47,8 +47,8 @@ struct PaintTarget {
 /// A colour in ImGui's packed form, its opacity multiplied by `alpha`.
 [[nodiscard]] ImU32 packColor(const glm::vec4& color, float alpha = 1.0F);
 
-/// The font that draws `face` on this target.
-[[nodiscard]] ImFont& faceOf(const PaintTarget& target, TextFace face);
+/// The font that draws `face`, `pixels` high (in the picture), on this target.
+[[nodiscard]] ImFont& faceOf(const PaintTarget& target, TextFace face, float pixels);
 
 /// Draws `text` centred in `rect` (interface pixels), `pixels` high before the target's scale,
 /// fitted to the rectangle (shrunk, wrapped, cut: see `layoutText`). Returns the right end of the

@@ -38,6 +38,36 @@ Rect fitted(const Rect& rect, glm::vec2 pictureSize) {
   return Rect{min, min + shown};
 }
 
+/// Nine pieces: corners at their own size, edges stretched along them, the middle both ways. The
+/// border shrinks (keeping its share) when the rectangle is smaller than two borders.
+void paintSliced(const PaintTarget& target, void* texture, glm::ivec2 size, const Image& image,
+                 float sliceBorder, const Rect& rect, ImU32 color, float canvasScale) {
+  const glm::vec2 pixels = glm::max(glm::vec2(size), glm::vec2(1.0F));
+  const float spriteBorder = std::min(sliceBorder, std::min(pixels.x, pixels.y) * 0.5F);
+  const ImVec2 a = target.topLeft(rect);
+  const ImVec2 b = target.bottomRight(rect);
+  float border = spriteBorder * std::max(image.sliceScale, 0.0F) * canvasScale * target.scale;
+  border = std::min({border, (b.x - a.x) * 0.5F, (b.y - a.y) * 0.5F});
+  if (!(border > 0.0F)) {
+    target.list->AddImage(texture, a, b, ImVec2(0.0F, 1.0F), ImVec2(1.0F, 0.0F), color);
+    return;
+  }
+  // Picture x and y at the four cuts, and the texture u and v there (the file's top row is v = 1).
+  const float xs[4] = {a.x, a.x + border, b.x - border, b.x};
+  const float ys[4] = {a.y, a.y + border, b.y - border, b.y};
+  const float us[4] = {0.0F, spriteBorder / pixels.x, 1.0F - spriteBorder / pixels.x, 1.0F};
+  const float vs[4] = {1.0F, 1.0F - spriteBorder / pixels.y, spriteBorder / pixels.y, 0.0F};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) {
+        continue;
+      }
+      target.list->AddImage(texture, ImVec2(xs[col], ys[row]), ImVec2(xs[col + 1], ys[row + 1]),
+                            ImVec2(us[col], vs[row]), ImVec2(us[col + 1], vs[row + 1]), color);
+    }
+  }
+}
+
 void paintToggle(const PaintTarget& target, const Toggle& toggle, const Rect& rect, float alpha) {
   const float side = std::min(rect.size().y * 0.6F, rect.size().x);
   const glm::vec2 min{rect.min.x + rect.size().y * 0.2F, rect.center().y - side * 0.5F};
@@ -153,7 +183,7 @@ void paintInputField(const PaintTarget& target, const InputField& field, const R
 }  // namespace
 
 void paintImage(const PaintTarget& target, const Image& image, const Rect& rect, const glm::vec4& tint,
-                float alpha) {
+                float alpha, float canvasScale) {
   const glm::vec4 color = image.color * tint;
   Rect shown = rect;
   float share = 1.0F;
@@ -177,6 +207,15 @@ void paintImage(const PaintTarget& target, const Image& image, const Rect& rect,
     placeholder(target, shown, color, alpha);
     return;
   }
+  float border = image.type == ImageType::Sliced ? image.sliceBorder : 0.0F;
+  if (border <= 0.0F && !image.preserveAspect &&
+      (image.type == ImageType::Simple || image.type == ImageType::Sliced)) {
+    border = target.sprites->sliceBorderOf(image.sprite);  // a frame of the skin
+  }
+  if (border > 0.0F) {
+    paintSliced(target, texture, size, image, border, shown, packColor(color, alpha), canvasScale);
+    return;
+  }
   if (image.preserveAspect) {
     shown = fitted(shown, glm::vec2(size));
   }
@@ -190,11 +229,11 @@ void paintText(const PaintTarget& target, const Text& text, const Rect& rect, fl
   if (text.text.empty()) {
     return;
   }
-  const ImFont& font = faceOf(target, text.face);
   const ImVec2 min = target.topLeft(rect);
   const ImVec2 max = target.bottomRight(rect);
-  const TextLayout layout = layoutText(font, text.text, glm::vec2(max.x - min.x, max.y - min.y),
-                                       fitOf(text, canvasScale * target.scale));
+  const TextFit fit = fitOf(text, canvasScale * target.scale);
+  const ImFont& font = faceOf(target, text.face, fit.pixels);
+  const TextLayout layout = layoutText(font, text.text, glm::vec2(max.x - min.x, max.y - min.y), fit);
   drawTextLayout(target, *target.list, rect, layout, font, text.align, packColor(text.color, alpha));
 }
 

@@ -22,9 +22,10 @@ inline constexpr float PlaceholderDim = 0.55F;
 
 /// Draws an image over `rect`: its sprite tinted by the image colour times `tint`, or, with no
 /// sprite named, a plain rectangle of that colour (a named sprite that cannot be read draws a
-/// placeholder panel in its place). Filled images show the share `fillAmount`, from the left.
+/// placeholder panel in its place). Filled images show the share `fillAmount`, from the left;
+/// sliced images keep their border (`sliceBorder`) unstretched, at `canvasScale`.
 void paintImage(const PaintTarget& target, const Image& image, const Rect& rect, const glm::vec4& tint,
-                float alpha);
+                float alpha, float canvasScale = 1.0F);
 
 /// Draws a text centred in `rect`; `canvasScale` turns its size into interface pixels.
 void paintText(const PaintTarget& target, const Text& text, const Rect& rect, float canvasScale, float alpha);

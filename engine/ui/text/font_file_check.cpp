@@ -14,7 +14,7 @@ namespace {
 
 /// Fonts larger than this are not interface fonts; refusing them keeps a wrong path from reading
 /// a huge file into memory.
-constexpr std::uintmax_t MaximumFontBytes = 64U * 1024U * 1024U;
+constexpr std::uintmax_t MaximumFontBytes = std::uintmax_t{64} * 1024U * 1024U;
 constexpr std::size_t OffsetTableBytes = 12;
 constexpr std::size_t TableRecordBytes = 16;
 /// More tables than any real font has (a sign of a damaged directory).

@@ -8,11 +8,16 @@
 namespace rw::ui {
 namespace {
 
-/// Glyphs are rasterised large so that big captions and supersized screenshots stay sharp; other
-/// sizes are scaled from it.
+/// Each face is rasterised twice: large, so that big captions and large screens stay sharp, and
+/// small (with horizontal oversampling), so that small print is not a large raster scaled far
+/// down. Sizes between are scaled from the nearer raster above.
 constexpr float BodyPixels = 48.0F;
+constexpr float BodySmallPixels = 22.0F;
 /// Titles are drawn larger than body text; their glyphs get more pixels.
 constexpr float DisplayPixels = 64.0F;
+constexpr float DisplaySmallPixels = 36.0F;
+/// Text up to this share above a small raster's size still uses it.
+constexpr float SmallReach = 1.15F;
 
 /// Basic Latin, Latin-1 and Latin Extended-A: the names players type.
 constexpr ImWchar GlyphRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0};
@@ -30,6 +35,14 @@ ImFont* addChecked(Log& log, ImFontAtlas& atlas, const std::filesystem::path& fi
     log.error(std::string("Interface font ") + file.string() + " (" + role + ") cannot be used: " + *problem);
     return nullptr;
   }
+  ImFontConfig config;
+  config.OversampleH = 1;
+  config.OversampleV = 1;
+  return atlas.AddFontFromFileTTF(file.string().c_str(), pixels, &config, GlyphRanges);
+}
+
+/// The small raster of a file already checked and loaded.
+ImFont* addSmall(ImFontAtlas& atlas, const std::filesystem::path& file, float pixels) {
   ImFontConfig config;
   config.OversampleH = 2;
   config.OversampleV = 1;
@@ -56,15 +69,31 @@ FontSet::FontSet(Log& log, const FontFiles& files) : atlas_(std::make_unique<ImF
     body = body != nullptr ? body : fallback;
     display = display != nullptr ? display : fallback;
   }
-  faces_[0] = body;
-  faces_[1] = display != nullptr ? display : body;
+  faces_[0][0] = body;
+  faces_[1][0] = display != nullptr ? display : body;
+  if (loaded_[0]) {
+    faces_[0][1] = addSmall(*atlas_, files.body, BodySmallPixels);
+  }
+  if (loaded_[1] && !files.display.empty()) {
+    faces_[1][1] = addSmall(*atlas_, files.display, DisplaySmallPixels);
+  } else if (loaded_[1]) {
+    faces_[1][1] = faces_[0][1];  // titles in the text face
+  }
   atlas_->Build();
 }
 
 FontSet::~FontSet() = default;
 
 ImFont& FontSet::face(TextFace face) const {
-  return *faces_[indexOf(face)];
+  return *faces_[indexOf(face)][0];
+}
+
+ImFont& FontSet::face(TextFace face, float pixels) const {
+  const auto& rasters = faces_[indexOf(face)];
+  if (rasters[1] != nullptr && pixels <= rasters[1]->FontSize * SmallReach) {
+    return *rasters[1];
+  }
+  return *rasters[0];
 }
 
 bool FontSet::loaded(TextFace face) const {

@@ -37,14 +37,19 @@ class FontSet {
   FontSet(const FontSet&) = delete;
   FontSet& operator=(const FontSet&) = delete;
 
+  /// The face at its large raster (titles, big numbers, large screens).
   [[nodiscard]] ImFont& face(TextFace face) const;
+  /// The raster of `face` best for text `pixels` high: the small one for small text (sharper
+  /// than a large raster scaled down), the large one otherwise.
+  [[nodiscard]] ImFont& face(TextFace face, float pixels) const;
   /// Whether the wanted file of `face` was loaded (false: a stand-in draws it).
   [[nodiscard]] bool loaded(TextFace face) const;
   [[nodiscard]] ImFontAtlas& atlas() { return *atlas_; }
 
  private:
   std::unique_ptr<ImFontAtlas> atlas_;
-  std::array<ImFont*, 2> faces_{};
+  /// Per face: the large raster, then the small one (null: none, the large one serves).
+  std::array<std::array<ImFont*, 2>, 2> faces_{};
   std::array<bool, 2> loaded_{};
 };
 

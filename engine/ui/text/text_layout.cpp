@@ -18,7 +18,9 @@ float widthOf(const ImFont& font, float pixels, std::string_view text) {
   if (text.empty()) {
     return 0.0F;
   }
-  return const_cast<ImFont&>(font).CalcTextSizeA(pixels, FLT_MAX, 0.0F, text.data(), text.data() + text.size()).x;
+  return const_cast<ImFont&>(font)
+      .CalcTextSizeA(pixels, FLT_MAX, 0.0F, text.data(), text.data() + text.size())
+      .x;
 }
 
 /// Splits at hard breaks, then (when wrapping) at spaces where a line would pass `width`.
@@ -102,7 +104,8 @@ Attempt attempt(const ImFont& font, float pixels, std::string_view text, glm::ve
 TextFit fitOf(const Text& text, float canvasScale) {
   TextFit fit;
   fit.pixels = std::max(text.fontSize * canvasScale, 1.0F);
-  const float floorShare = std::isfinite(text.minFontScale) ? std::clamp(text.minFontScale, 0.1F, 1.0F) : 1.0F;
+  const float floorShare =
+      std::isfinite(text.minFontScale) ? std::clamp(text.minFontScale, 0.1F, 1.0F) : 1.0F;
   fit.minPixels = std::max(fit.pixels * floorShare, 1.0F);
   fit.overflow = text.overflow;
   return fit;
@@ -153,8 +156,8 @@ TextLayout layoutText(const ImFont& font, std::string_view text, glm::vec2 box, 
     layout.size.x = std::max(layout.size.x, shown.width);
     layout.lines.push_back(std::move(shown));
   }
-  layout.size.y = layout.lines.empty() ? 0.0F
-                                       : pixels + layout.lineHeight * static_cast<float>(layout.lines.size() - 1);
+  layout.size.y =
+      layout.lines.empty() ? 0.0F : pixels + layout.lineHeight * static_cast<float>(layout.lines.size() - 1);
   layout.fits = layout.size.x <= box.x + 0.01F && layout.size.y <= box.y + 0.01F;
   return layout;
 }

@@ -46,13 +46,14 @@ struct TextLayout {
 /// (words wrapped to the width, unless `fit.overflow` keeps one line), otherwise at the largest
 /// size down to the floor that does; at the floor, what still does not fit is cut and ends in
 /// "...". Needs only the font's glyph data, so it works headless (see `FontSet`).
-[[nodiscard]] TextLayout layoutText(const ImFont& font, std::string_view text, glm::vec2 box, const TextFit& fit);
+[[nodiscard]] TextLayout layoutText(const ImFont& font, std::string_view text, glm::vec2 box,
+                                    const TextFit& fit);
 
 /// Usage, for a screen or a test that wants to know how a caption will look:
 ///
 ///     rw::ui::FontSet fonts(log, {body, display, fallback});
-///     const auto layout = rw::ui::layoutText(fonts.face(text.face), text.text, rect.size(),
-///                                            rw::ui::fitOf(text, canvasScale));
-///     if (layout.truncated) { ... give it more room ... }
+///     const rw::ui::TextFit fit = rw::ui::fitOf(text, canvasScale);
+///     const auto layout = rw::ui::layoutText(fonts.face(text.face, fit.pixels), text.text, rect.size(),
+///     fit); if (layout.truncated) { ... give it more room ... }
 
 }  // namespace rw::ui

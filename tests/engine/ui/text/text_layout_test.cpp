@@ -16,7 +16,8 @@ const std::filesystem::path Fonts = std::filesystem::path(RINGWAY_SOURCE_DIR) / 
 
 class TextLayoutTest : public EngineFixture {
  protected:
-  TextLayoutTest() : fonts(log(), {Fonts / "OpenSans-Semibold.ttf", Fonts / "Lato-Black.ttf", Fonts / "DejaVuSans.ttf"}) {}
+  TextLayoutTest()
+      : fonts(log(), {Fonts / "OpenSans-Semibold.ttf", Fonts / "Lato-Black.ttf", Fonts / "DejaVuSans.ttf"}) {}
   rw::ui::TextLayout lay(std::string_view text, glm::vec2 box, float pixels = 24.0F, float floor = 14.0F,
                          rw::ui::TextOverflow overflow = rw::ui::TextOverflow::Wrap) {
     return rw::ui::layoutText(fonts.face(rw::ui::TextFace::Body), text, box, {pixels, floor, overflow});
@@ -28,6 +29,9 @@ TEST_F(TextLayoutTest, BothShippedFacesLoadWithoutAGlContext) {
   EXPECT_TRUE(fonts.loaded(rw::ui::TextFace::Body));
   EXPECT_TRUE(fonts.loaded(rw::ui::TextFace::Display));
   EXPECT_NE(&fonts.face(rw::ui::TextFace::Body), &fonts.face(rw::ui::TextFace::Display));
+  // Small print has a raster of its own; large text takes the large one.
+  EXPECT_NE(&fonts.face(rw::ui::TextFace::Body, 16.0F), &fonts.face(rw::ui::TextFace::Body, 40.0F));
+  EXPECT_EQ(&fonts.face(rw::ui::TextFace::Body, 40.0F), &fonts.face(rw::ui::TextFace::Body));
   EXPECT_EQ(log().count(rw::LogLevel::Error, ""), 0U);
 }
 
@@ -47,7 +51,11 @@ TEST_F(TextLayoutTest, FitsAtTheWantedSizeThenShrinksThenWrapsThenCuts) {
       // Far too wide for one line but the box is tall: wrapped.
       {"Build your transport company", {100, 120}, rw::ui::TextOverflow::Wrap, false, false, 3},
       // Nothing holds it at the floor: the last line kept ends in an ellipsis.
-      {"Build your transport company one delivery at a time", {120, 30}, rw::ui::TextOverflow::Wrap, true, true,
+      {"Build your transport company one delivery at a time",
+       {120, 30},
+       rw::ui::TextOverflow::Wrap,
+       true,
+       true,
        2},
       {"Advertisement Test", {80, 60}, rw::ui::TextOverflow::Ellipsis, true, true, 1},
   };
@@ -75,7 +83,8 @@ TEST_F(TextLayoutTest, BoxTooSmallForOneLineIsReportedNotOverdrawn) {
 }
 
 TEST_F(TextLayoutTest, EllipsisNeverSplitsALetter) {
-  const rw::ui::TextLayout layout = lay("Ŝŝŝŝŝŝŝŝŝŝŝŝŝŝŝŝŝŝŝŝ", {90, 30}, 24.0F, 20.0F, rw::ui::TextOverflow::Ellipsis);
+  const rw::ui::TextLayout layout =
+      lay("Ŝŝŝŝŝŝŝŝŝŝŝŝŝŝŝŝŝŝŝŝ", {90, 30}, 24.0F, 20.0F, rw::ui::TextOverflow::Ellipsis);
   ASSERT_EQ(layout.lines.size(), 1U);
   const std::string& line = layout.lines[0].text;
   EXPECT_EQ(line.size() % 2, 1U) << "two bytes a letter plus three dots";
