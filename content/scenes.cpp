@@ -1,6 +1,7 @@
 #include "content/scenes.hpp"
 
 #include "content/menu_scenes/menu_scenes.hpp"
+#include "content/pad_navigation.hpp"
 #include "content/scene_builders.hpp"
 #include "engine/core/engine.hpp"
 #include "game/dialogs/notice_dialogues.hpp"
@@ -15,9 +16,10 @@ void registerGame(rw::Engine& engine) {
   rw::SceneManager& s = engine.scenes();
   s.add(scenes::Start, buildStartScene);
   s.add(scenes::Loading, buildLoadingScene);
-  s.add(scenes::MainMenu, mainMenuSteps());
-  s.add(scenes::LevelSelection, levelSelectionSteps());
-  s.add(scenes::GamePlay, gamePlaySteps());
+  // Arrow keys and a gamepad move a highlight over the buttons (in play only inside dialogs).
+  s.add(scenes::MainMenu, withPadFocus(mainMenuSteps(), false));
+  s.add(scenes::LevelSelection, withPadFocus(levelSelectionSteps(), false));
+  s.add(scenes::GamePlay, withPadFocus(gamePlaySteps(), true));
   s.add(scenes::ProductPurchase, buildProductPurchase);
   s.add(scenes::AdsTestScene, buildAdsTestScene);
   ZOLTApplication::describe(engine.staticOperations());

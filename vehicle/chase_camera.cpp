@@ -50,8 +50,13 @@ void VehicleChaseCamera::lateUpdate() {
   } else {
     heading_ = glm::normalize(glm::mix(heading_, forward, blend(turnRate, dt)) + forward * 1e-6F);
   }
-  const glm::vec3 wanted = targetPosition - heading_ * distance + up * height;
-  self.setPosition(snapNext_ ? wanted : glm::mix(self.position(), wanted, blend(followRate, dt)));
+  // The camera keeps its distance exactly and only eases its swing round and its height: a
+  // camera that eased its distance too would fall back at speed until the vehicle looked small.
+  const glm::vec3 behind = targetPosition - heading_ * distance;
+  const float wantedHeight = targetPosition.y + height;
+  const float easedHeight =
+      snapNext_ ? wantedHeight : glm::mix(self.position().y, wantedHeight, blend(followRate, dt));
+  self.setPosition({behind.x, easedHeight, behind.z});
   snapNext_ = false;
   lookAt_ = targetPosition + up * lookAtHeight;
   const glm::vec3 view = lookAt_ - self.position();

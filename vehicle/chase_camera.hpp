@@ -18,10 +18,10 @@ class VehicleChaseCamera final : public Component {
 
   ObjectHandle target;
   /// Metres behind and above the target, and the height above it that the camera looks at.
-  float distance = 6.0F;
-  float height = 2.5F;
-  float lookAtHeight = 1.0F;
-  /// How quickly the camera closes on its place behind the target, per second.
+  float distance = 7.5F;
+  float height = 3.0F;
+  float lookAtHeight = 1.6F;
+  /// How quickly the camera eases to its height above the target, per second.
   float followRate = 4.0F;
   /// How quickly it swings round behind a turning target, per second.
   float turnRate = 3.0F;

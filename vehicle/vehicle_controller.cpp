@@ -157,7 +157,7 @@ void VehicleController::fixedUpdate() {
   float drive = 0.0F;
   float braking = inputs_.brake;
   if (inputs_.throttle > 0.0F && speed < maxSpeed) {
-    drive = inputs_.throttle * engineForce;
+    drive = inputs_.throttle * engineForce * engineBoost;
   } else if (inputs_.throttle < 0.0F) {
     if (speed > ReverseThresholdKmh) {
       braking = std::max(braking, -inputs_.throttle);
@@ -166,8 +166,13 @@ void VehicleController::fixedUpdate() {
     }
   }
   const float brake = braking > 0.0F ? braking * brakeForce : (drive == 0.0F ? coastBrake : 0.0F);
+  const float steerLimit = steerLimitAt(speed);
+  const float steerRate = std::min(steerSpeed, steerLimit / std::max(0.01F, steerResponseSeconds));
+  // Back to the middle faster than away from it, so letting go straightens the vehicle at once.
+  const float target = inputs_.steer * steerLimit;
+  const bool returning = std::abs(target) < std::abs(steerAngle_) || target * steerAngle_ < 0.0F;
   steerAngle_ =
-      approach(steerAngle_, inputs_.steer * maxSteerAngle, steerSpeed * engine().time().fixedDeltaTime);
+      approach(steerAngle_, target, steerRate * (returning ? 2.0F : 1.0F) * engine().time().fixedDeltaTime);
 
   const int count = std::min(vehicle.getNumWheels(), static_cast<int>(wheels.size()));
   const auto powered = static_cast<float>(std::max<std::ptrdiff_t>(

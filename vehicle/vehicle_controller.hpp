@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -50,6 +52,14 @@ class VehicleController final : public Component {
   /// No engine force forward beyond this speed, nor in reverse beyond `maxReverseSpeed`.
   float maxSpeed = 220.0F;
   float maxReverseSpeed = 40.0F;
+  /// Multiplies `engineForce` (the nitro's push); 1 normally.
+  float engineBoost = 1.0F;
+  /// Steering tightens with speed: the angle at full steer is `maxSteerAngle` / (1 + speed /
+  /// `steerFadeSpeed`), speed in m/s, so that the turn rate stays about the same from a crawl to
+  /// top speed and a tap at speed changes lanes instead of spinning the vehicle.
+  float steerFadeSpeed = 7.0F;
+  /// Seconds from straight to full steer (at most `steerSpeed`); back to straight takes half.
+  float steerResponseSeconds = 0.35F;
   /// The player's vehicle reads the keyboard and the on-screen controls; others only drive by
   /// external input.
   bool playerControlled = true;
@@ -68,6 +78,10 @@ class VehicleController final : public Component {
   void setMaxSpeed(float speed) { maxSpeed = speed; }
   [[nodiscard]] int wheelCount() const;
   [[nodiscard]] bool wheelOnGround(int wheel) const;
+  /// Degrees of wheel angle that full steer gives at `speedKmh` (see `steerFadeSpeed`).
+  [[nodiscard]] float steerLimitAt(float speedKmh) const {
+    return maxSteerAngle / (1.0F + std::abs(speedKmh) / 3.6F / std::max(0.1F, steerFadeSpeed));
+  }
   /// The steering angle of the steered wheels now, degrees (positive to the right).
   [[nodiscard]] float steerAngle() const { return steerAngle_; }
   /// Whether the raycast vehicle is in the simulation.

@@ -5,8 +5,9 @@
 #include "engine/core/engine.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "game/driving/gameplay_screens_handler.hpp"
-#include "game/driving/vehicle_value_changer.hpp"
 #include "game/effects/star_fx_controller.hpp"
+#include "game/interface/flash_fade.hpp"
+#include "game/interface/level_coins_earned.hpp"
 #include "game/menus/black_out.hpp"
 #include "game/products/random_card_gift_generator.hpp"
 #include "game/shell/auto_hide.hpp"
@@ -14,25 +15,67 @@
 #include "game/shell/game_play_scene_back_handler.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "game/tasks/game_tasks_controller.hpp"
+#include "game/tasks/road_respawn.hpp"
 #include "game/tasks/task_timer.hpp"
 
 namespace ringway::content::gameplay {
+
+namespace {
+
+/// The icon each result-screen button carries, by its caption.
+std::string buttonIcon(const std::string& caption) {
+  if (caption == "Resume") {
+    return "ui/icons/play";
+  }
+  if (caption == "Restart") {
+    return "ui/icons/reset";
+  }
+  if (caption == "Next") {
+    return "ui/icons/play";
+  }
+  return "ui/icons/back";
+}
+
+}  // namespace
 
 rw::GameObject& screen(rw::GameObject& canvasRoot, const std::string& name, const std::string& title,
                        const rw::ObjectHandle& handler,
                        const std::vector<std::pair<std::string, std::string>>& buttons) {
   rw::GameObject& panel = canvasRoot.scene().create(name, &canvasRoot);
   fill(panel);
-  image(panel, "Shade", "panel_shade").color = {0.0F, 0.0F, 0.0F, 0.6F};
-  place(label(panel, "Title", title).gameObject(), {0.5F, 0.5F}, {0.0F, 120.0F}, {600.0F, 80.0F});
+  // Modal: drawn over the HUD and the hints on a dimmed screen, and the only thing touches reach.
+  modal(panel);
+  rw::GameObject& frame = canvasRoot.scene().create("Frame", &panel);
+  place(frame, {0.5F, 0.5F}, {0.0F, 0.0F}, {860.0F, 480.0F});
+  image(frame, "Background", "panel").type = rw::ui::ImageType::Sliced;
+  rw::ui::Text& heading = content::title(panel, "Title", title);
+  place(heading.gameObject(), {0.5F, 0.5F}, {0.0F, 170.0F}, {700.0F, 80.0F});
   float x = -static_cast<float>(buttons.size() - 1) * 130.0F;
   for (const auto& [caption, operation] : buttons) {
     rw::ui::Button& control = button(panel, caption + "Button", caption);
-    place(control.gameObject(), {0.5F, 0.5F}, {x, -60.0F}, {220.0F, 70.0F});
+    place(control.gameObject(), {0.5F, 0.5F}, {x, -160.0F}, {230.0F, 76.0F});
+    if (rw::GameObject* text = control.gameObject().findChild("Caption")) {
+      place(*text, {0.5F, 0.5F}, {26.0F, 0.0F}, {150.0F, 60.0F});
+    }
+    rw::ui::Image& picture = image(control.gameObject(), "Icon", buttonIcon(caption));
+    place(picture.gameObject(), {0.0F, 0.5F}, {40.0F, 0.0F}, {44.0F, 44.0F});
+    picture.raycastTarget = false;
     control.onClick.addCall(handler, "GameplayScreensHandler", operation);
     x += 260.0F;
   }
   return panel;
+}
+
+/// The coins this attempt earned, on a result screen: a coin and "+800".
+void coinsEarnedRow(rw::GameObject& resultScreen, LevelCoinsEarned& earned) {
+  rw::GameObject& row = resultScreen.scene().create("CoinsEarned", &resultScreen);
+  place(row, {0.5F, 0.5F}, {0.0F, -55.0F}, {320.0F, 60.0F});
+  rw::ui::Image& coin = image(row, "Icon", "ui/icons/coin");
+  place(coin.gameObject(), {0.5F, 0.5F}, {-70.0F, 0.0F}, {48.0F, 48.0F});
+  rw::ui::Text& amount = label(row, "Amount", "+0");
+  place(amount.gameObject(), {0.5F, 0.5F}, {30.0F, 0.0F}, {160.0F, 56.0F});
+  amount.fontSize = 40.0F;
+  earned.texts.push_back(amount.handleAs<rw::ui::Text>());
 }
 
 rw::Template exitDialogTemplate() {
@@ -40,7 +83,10 @@ rw::Template exitDialogTemplate() {
     rw::GameObject* canvasRoot = parent != nullptr ? parent : scene.findAny("Canvas");
     rw::GameObject& dialog = scene.create("ExitDialog", canvasRoot);
     fill(dialog);
-    image(dialog, "Shade", "panel_shade").color = {0.0F, 0.0F, 0.0F, 0.7F};
+    modal(dialog);
+    rw::GameObject& frame = scene.create("Frame", &dialog);
+    place(frame, {0.5F, 0.5F}, {0.0F, 10.0F}, {700.0F, 320.0F});
+    image(frame, "Background", "panel").type = rw::ui::ImageType::Sliced;
     place(label(dialog, "Question", "Leave this level?").gameObject(), {0.5F, 0.5F}, {0, 80}, {600, 80});
     auto& handler = dialog.addComponent<ExitButtonGameplayHandler>();
     const rw::ObjectHandle self = handler.gameObject().handle();
@@ -60,7 +106,7 @@ namespace {
 /// set when the finish is reached (from the time left); until then a finish earns one.
 void buildResultStars(rw::GameObject& completeScreen) {
   rw::GameObject& row = completeScreen.scene().create("ResultStars", &completeScreen);
-  place(row, {0.5F, 0.5F}, {0.0F, 40.0F}, {360.0F, 90.0F});
+  place(row, {0.5F, 0.5F}, {0.0F, 60.0F}, {360.0F, 90.0F});
   auto& reveal = row.addComponent<starFxController>();
   reveal.ea = 1;
   reveal.delay = 0.4F;
@@ -77,7 +123,7 @@ void buildCardGiftScreen(rw::Scene& scene, rw::GameObject& ui, rw::GameObject& s
   auto* handler = screensObject.getComponent<GameplayScreensHandler>();
   rw::GameObject& panel = scene.create("RandomCardScreen", &ui);
   fill(panel);
-  image(panel, "Shade", "panel_shade").color = {0.0F, 0.0F, 0.1F, 0.8F};
+  modal(panel);
   place(label(panel, "Title", "Pick a card!").gameObject(), {0.5F, 0.5F}, {0.0F, 220.0F}, {600.0F, 80.0F});
   auto& cards = panel.addComponent<RandomCardGiftGenerator>();
   // Tiers from the first levels to the last: bigger gifts further on.
@@ -126,63 +172,44 @@ void buildInterface(rw::Scene& scene) {
   rw::GameObject& ui = canvas(scene);
   rw::GameObject& hud = scene.create("HUD", &ui);
   fill(hud);
-  rw::ui::Text& coins = label(hud, "CoinsText", "0");
-  place(coins.gameObject(), {0.0F, 1.0F}, {150.0F, -40.0F}, {240.0F, 50.0F});
-  controller.TotalScoreText = coins.handleAs<rw::ui::Text>();
-  rw::ui::Text& current = label(hud, "CurrentRingText", "0");
-  place(current.gameObject(), {0.5F, 1.0F}, {-40.0F, -40.0F}, {80.0F, 50.0F});
-  controller.CurrentRingText = current.handleAs<rw::ui::Text>();
-  rw::ui::Text& total = label(hud, "TotalRingsText", "/  0");
-  place(total.gameObject(), {0.5F, 1.0F}, {50.0F, -40.0F}, {100.0F, 50.0F});
-  controller.TotalRingsText = total.handleAs<rw::ui::Text>();
-  rw::ui::Text& countdown = label(hud, "TimerText", "05:00");
-  place(countdown.gameObject(), {1.0F, 1.0F}, {-120.0F, -40.0F}, {200.0F, 50.0F});
-  timer.TimerText = countdown.handleAs<rw::ui::Text>();
-  rw::ui::Text& hurry = label(hud, "HurryText", "Hurry up!");
-  place(hurry.gameObject(), {0.5F, 0.5F}, {0.0F, 200.0F}, {500.0F, 60.0F});
-  timer.HurryText = hurry.gameObject().handle();
-
-  rw::ui::Button& nitro = button(hud, "NitroButton", "NOS");
-  place(nitro.gameObject(), {1.0F, 0.0F}, {-110.0F, 220.0F}, {140.0F, 80.0F});
-  nitro.interactable = false;
-  controllerObject.addComponent<VehicleValueChanger>();
-  nitro.onClick.addCall(controllerHandle, "VehicleValueChanger", "SpeedUPVehicle");
-  controller.NOS_Btn = nitro.gameObject().handle();
-  rw::ui::Image& gauge = image(hud, "NitroMeter", "nitro_gauge");
-  place(gauge.gameObject(), {1.0F, 0.0F}, {-110.0F, 300.0F}, {140.0F, 20.0F});
-  gauge.gameObject().setActive(false);
-  controller.NOS_Meter = gauge.gameObject().handle();
-
-  rw::ui::Button& pause = button(hud, "PauseButton", "II");
-  place(pause.gameObject(), {0.0F, 1.0F}, {50.0F, -110.0F}, {70.0F, 70.0F});
-  pause.onClick.addCall(screens, "GameplayScreensHandler", "PauseButtonPressed");
-  rw::ui::Button& reset = button(hud, "ResetCarButton", "Reset");
-  place(reset.gameObject(), {0.0F, 1.0F}, {140.0F, -110.0F}, {100.0F, 70.0F});
-  reset.onClick.addCall(controllerHandle, "GameTasksController", "ResetCar");
+  controllerObject.addComponent<RoadRespawn>();
+  buildHud(scene, hud, {&controller, &timer, screens, controllerHandle});
 
   rw::GameObject& objective = scene.create("ObjectivePanel", &ui);
-  place(objective, {0.5F, 0.5F}, {0.0F, 0.0F}, {700.0F, 300.0F});
-  image(objective, "Background", "panel");
+  // High on the screen, over the sky: the car and the road ahead stay in view.
+  place(objective, {0.5F, 1.0F}, {0.0F, -168.0F}, {900.0F, 84.0F});
+  image(objective, "Background", "panel").type = rw::ui::ImageType::Sliced;
   rw::ui::Text& objectiveText = label(objective, "ObjectiveText", "Pass every ring, then reach the finish!");
+  place(objectiveText.gameObject(), {0.5F, 0.5F}, {-90.0F, 0.0F}, {690.0F, 76.0F});
   controller.ObjectiveText = objectiveText.handleAs<rw::ui::Text>();
   rw::ui::Button& ok = button(objective, "OkButton", "OK");
-  place(ok.gameObject(), {0.5F, 0.0F}, {0.0F, 50.0F}, {200.0F, 60.0F});
+  place(ok.gameObject(), {1.0F, 0.5F}, {-95.0F, 0.0F}, {160.0F, 58.0F});
   ok.onClick.addCall(controllerHandle, "GameTasksController", "CloseObjective");
   objective.setActive(false);
   controller.ObjectiveScreen = objective.handle();
 
-  screen(ui, "PauseScreen", "Paused", screens,
-         {{"Resume", "ResumeButtonPressed"},
-          {"Restart", "RestartButtonPressed"},
-          {"Home", "HomeButtonPressed"}});
-  buildResultStars(screen(ui, "GameCompleteScreen", "Level Complete!", screens,
-                          {{"Next", "NextLevelButtonPressed"},
-                           {"Restart", "RestartButtonPressed"},
-                           {"Home", "HomeButtonPressed"}}));
-  screen(ui, "GameFailScreen", "Level Failed", screens,
-         {{"Restart", "RestartButtonPressed"}, {"Home", "HomeButtonPressed"}});
+  rw::GameObject& paused = screen(ui, "PauseScreen", "Paused", screens,
+                                  {{"Resume", "ResumeButtonPressed"},
+                                   {"Restart", "RestartButtonPressed"},
+                                   {"Home", "HomeButtonPressed"}});
+  rw::ui::Text& keys =
+      label(paused, "KeyGuide",
+            "Arrows/WASD drive   |   Space brake   |   N nitro   |   R back to road   |   Esc menu");
+  place(keys.gameObject(), {0.5F, 0.5F}, {0.0F, 20.0F}, {800.0F, 50.0F});
+  keys.fontSize = 22.0F;
+  auto& earned = hud.addComponent<LevelCoinsEarned>();
+  rw::GameObject& complete = screen(ui, "GameCompleteScreen", "Level Complete!", screens,
+                                    {{"Next", "NextLevelButtonPressed"},
+                                     {"Restart", "RestartButtonPressed"},
+                                     {"Home", "HomeButtonPressed"}});
+  buildResultStars(complete);
+  coinsEarnedRow(complete, earned);
+  coinsEarnedRow(screen(ui, "GameFailScreen", "Level Failed", screens,
+                        {{"Restart", "RestartButtonPressed"}, {"Home", "HomeButtonPressed"}}),
+                 earned);
   rw::GameObject& timeUp = screen(ui, "TimeUpScreen", "Time's Up!", screens,
                                   {{"Restart", "RestartButtonPressed"}, {"Home", "HomeButtonPressed"}});
+  coinsEarnedRow(timeUp, earned);
   timeUp.setActive(false);
   controller.timeUpScreen = timeUp.handle();
   // The task level shows its failure on the result handler's failed screen (found there by name).
@@ -195,6 +222,10 @@ void buildInterface(rw::Scene& scene) {
   rw::GameObject& blackOut = scene.create("BlackOut", &ui);
   fill(blackOut);
   image(blackOut, "Black", "black").color = {0.0F, 0.0F, 0.0F, 1.0F};
+  // Not touchable, and a quick dip rather than a black frame.
+  rw::ui::UIGroup& dip = group(blackOut, 0.55F);
+  dip.blocksRaycasts = false;
+  blackOut.addComponent<FlashFade>();
   blackOut.addComponent<BlackOut>();
   auto& hide = blackOut.addComponent<AutoHide>();
   hide.seconds = 0.25F;

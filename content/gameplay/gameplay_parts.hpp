@@ -7,12 +7,14 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/ui/text.hpp"
 #include "game/levels/task_level_data.hpp"
 #include "game/vehicles/vehicle_catalog.hpp"
 
 namespace ringway {
 class GameTasksController;
-}
+class TaskTimer;
+}  // namespace ringway
 
 namespace ringway::content::gameplay {
 
@@ -46,6 +48,21 @@ rw::GameObject& screen(rw::GameObject& canvasRoot, const std::string& name, cons
                        const std::vector<std::pair<std::string, std::string>>& buttons);
 /// The dialog the back key opens during play.
 rw::Template exitDialogTemplate();
+
+/// What the HUD's controls are bound to.
+struct HudBindings {
+  GameTasksController* controller = nullptr;
+  TaskTimer* timer = nullptr;
+  /// The objects holding the result-screen handler and the road respawn.
+  rw::ObjectHandle screens;
+  rw::ObjectHandle respawn;
+};
+/// The task level's HUD under `hud`: coins, rings, countdown, level, speed, nitro, pause and reset.
+void buildHud(rw::Scene& scene, rw::GameObject& hud, const HudBindings& bind);
+/// The way guide's chevron, the road respawn and the rough ground beside each level's road.
+void buildWayFinding(rw::Scene& scene, const std::vector<TaskLevelData>& levels);
+/// The on-screen pedals, wheel or tilt gauge of the chosen control scheme.
+void buildControls(rw::Scene& scene);
 
 /// The parking challenges' controllers, HUD, objective panel and result screens.
 void buildParkingInterface(rw::Scene& scene);

@@ -35,6 +35,7 @@ std::vector<rw::SceneBuildStep> gamePlaySteps() {
           return;
         }
         gameplay::buildInterface(scene);
+        gameplay::buildControls(scene);
         gameplay::buildTutorial(scene);
       },
       [state](rw::Scene& scene) {
@@ -44,6 +45,7 @@ std::vector<rw::SceneBuildStep> gamePlaySteps() {
         }
         gameplay::buildLevels(scene, state->levels);
         gameplay::buildEffects(scene);
+        gameplay::buildWayFinding(scene, state->levels);
       },
       [state](rw::Scene& scene) {
         if (state->parking) {

@@ -78,6 +78,12 @@ void GamepadMapper::button(Button button, bool down, Input& input) {
     case Button::X:
       hold(PadX, Key::Space, down, input);
       break;
+    case Button::Y:
+      hold(PadY, Key::N, down, input);
+      break;
+    case Button::RightShoulder:
+      hold(PadShoulder, Key::R, down, input);
+      break;
     case Button::Start:
       hold(PadStart, Key::Escape, down, input);
       break;

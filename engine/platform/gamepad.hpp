@@ -18,12 +18,12 @@ inline constexpr float GamepadDeadZone = 0.1F;
 /// The game controller as the game sees it: the left stick tilts (the accelerometer's sideways
 /// reading) and, pushed far, holds the left or right arrow; the right trigger holds up (gas), the
 /// left trigger down (brake); the d-pad holds the arrows; A is return, B and start the back key,
-/// X space (hand brake). The arrow keys tilt too when the stick is at rest, so steering by tilt
-/// works from a keyboard.
+/// X space (hand brake), Y the N key (nitro), the right shoulder R (back to the road). The arrow keys tilt
+/// too when the stick is at rest, so steering by tilt works from a keyboard.
 class GamepadMapper {
  public:
   enum class Axis : std::uint8_t { LeftX, LeftY, LeftTrigger, RightTrigger };
-  enum class Button : std::uint8_t { A, B, X, Start, Up, Down, Left, Right };
+  enum class Button : std::uint8_t { A, B, X, Y, RightShoulder, Start, Up, Down, Left, Right };
 
   /// A raw reading of -1..1 (triggers 0..1).
   void axis(Axis axis, float raw, Input& input);
@@ -46,6 +46,8 @@ class GamepadMapper {
     PadA,
     PadB,
     PadX,
+    PadY,
+    PadShoulder,
     PadStart,
     PadUp,
     PadDown,

@@ -20,6 +20,10 @@ std::optional<GamepadMapper::Button> buttonOf(Uint8 button) {
       return GamepadMapper::Button::B;
     case SDL_CONTROLLER_BUTTON_X:
       return GamepadMapper::Button::X;
+    case SDL_CONTROLLER_BUTTON_Y:
+      return GamepadMapper::Button::Y;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return GamepadMapper::Button::RightShoulder;
     case SDL_CONTROLLER_BUTTON_START:
       return GamepadMapper::Button::Start;
     case SDL_CONTROLLER_BUTTON_DPAD_UP:

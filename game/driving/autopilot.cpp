@@ -139,7 +139,7 @@ void Autopilot::fixedUpdate() {
   const float wheelAngle =
       std::atan(2.0F * wheelbase(*vehicle) * std::sin(angle) / std::max(distance, lookAhead * 0.5F));
   const float steer =
-      std::clamp(wheelAngle / glm::radians(std::max(1.0F, vehicle->maxSteerAngle)), -1.0F, 1.0F);
+      std::clamp(wheelAngle / glm::radians(std::max(1.0F, vehicle->steerLimitAt(speed))), -1.0F, 1.0F);
 
   const float cruise = std::min(cruiseSpeed, vehicle->maxSpeed * 0.9F);
   float desired = std::min(

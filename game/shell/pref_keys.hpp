@@ -118,3 +118,8 @@ std::string levelStars(int levelNumber);
 inline constexpr int MaxLevelStars = 3;
 
 }  // namespace ringway::keys
+
+namespace ringway::keys {
+// Play: 1 once the driving hints have been answered to the end; they are shown once per install.
+inline constexpr std::string_view TutorialSeen = "TutorialSeen";
+}  // namespace ringway::keys

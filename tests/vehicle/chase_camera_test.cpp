@@ -28,15 +28,15 @@ TEST_F(ChaseCameraTest, SitsBehindAndAboveThePlayersVehicleLookingAtIt) {
   EXPECT_NEAR(cam.lookAtPoint().y, carAt.y + cam.lookAtHeight, 1e-4F);
 }
 
-TEST_F(ChaseCameraTest, LagsBehindAMovingVehicleAndSwingsRoundWhenItTurns) {
+TEST_F(ChaseCameraTest, KeepsItsDistanceAtSpeedAndSwingsRoundWhenItTurns) {
   auto& vehicle = car();
   auto& cam = camera();
   settle();
   vehicle.setExternalInput(1.0F, 0.0F, 0.0F);
   steps(100);
+  ASSERT_GT(vehicle.currentSpeed(), 20.0F);
   const float gap = vehicle.transform().position().z - cam.transform().position().z;
-  EXPECT_GT(gap, cam.distance + 0.5F) << "the camera trails a little when the car speeds away";
-  EXPECT_LT(gap, cam.distance + 10.0F);
+  EXPECT_NEAR(gap, cam.distance, 0.3F) << "the car keeps its size on screen as it speeds away";
 
   vehicle.setExternalInput(0.5F, 1.0F, 0.0F);
   steps(150);

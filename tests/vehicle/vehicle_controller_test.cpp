@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "tests/vehicle/vehicle_fixture.hpp"
 #include "vehicle/find_vehicle.hpp"
@@ -31,12 +32,34 @@ TEST_F(VehicleControllerTest, RestsOnItsWheelsThenAcceleratesSteersRightAndBrake
   drive(1.5F);
   EXPECT_GT(t.forward().x, 0.3F) << "heading turned toward +x, the vehicle's right";
   EXPECT_GT(t.localPosition.x, 1.0F);
-  EXPECT_GT(vehicle.steerAngle(), 30.0F);
+  EXPECT_NEAR(vehicle.steerAngle(), vehicle.steerLimitAt(vehicle.forwardSpeed()), 2.0F);
 
   vehicle.setExternalInput(0.0F, 0.0F, 1.0F);
   drive(4.0F);
   EXPECT_LT(vehicle.currentSpeed(), 1.0F);
   EXPECT_GT(t.up().y, 0.95F) << "still upright";
+}
+
+TEST_F(VehicleControllerTest, SteeringTightensWithSpeedSoATapAtSpeedChangesLanesWithoutSpinning) {
+  auto& vehicle = car();
+  EXPECT_FLOAT_EQ(vehicle.steerLimitAt(0.0F), vehicle.maxSteerAngle) << "full lock when parking";
+  EXPECT_LT(vehicle.steerLimitAt(100.0F), vehicle.maxSteerAngle * 0.3F);
+  settle();
+  vehicle.setExternalInput(1.0F, 0.0F, 0.0F);
+  for (int i = 0; i < 300 && vehicle.forwardSpeed() < 80.0F; ++i) {
+    drive(0.1F);
+  }
+  ASSERT_GE(vehicle.forwardSpeed(), 80.0F);
+  const rw::Transform& t = vehicle.transform();
+  const glm::vec3 before = t.forward();
+  vehicle.setExternalInput(1.0F, 1.0F, 0.0F);
+  drive(0.25F);
+  vehicle.setExternalInput(1.0F, 0.0F, 0.0F);
+  drive(1.0F);
+  const float turned = glm::degrees(std::acos(std::clamp(glm::dot(before, t.forward()), -1.0F, 1.0F)));
+  EXPECT_GT(turned, 1.0F) << "the tap steers";
+  EXPECT_LT(turned, 15.0F) << "a quarter-second tap at speed is a lane change, not a turn";
+  EXPECT_GT(t.up().y, 0.95F);
 }
 
 TEST_F(VehicleControllerTest, AtTopSpeedOverAFarStretchOfAHugeGroundItStaysLevelOnAllWheels) {

@@ -52,6 +52,26 @@ TEST(GamepadTest, AKeyHeldByTwoControlsStaysDownUntilBothLetGo) {
   EXPECT_FLOAT_EQ(pad.stickX(), 0.0F);
 }
 
+TEST(GamepadTest, FaceButtonsGiveTheKeysTheKeyboardPlaysWith) {
+  struct Case {
+    rw::GamepadMapper::Button button;
+    rw::Key key;
+  };
+  const Case cases[] = {{rw::GamepadMapper::Button::A, rw::Key::Return},
+                        {rw::GamepadMapper::Button::X, rw::Key::Space},
+                        {rw::GamepadMapper::Button::Y, rw::Key::N},
+                        {rw::GamepadMapper::Button::RightShoulder, rw::Key::R},
+                        {rw::GamepadMapper::Button::Start, rw::Key::Escape}};
+  for (const Case& c : cases) {
+    rw::Input input;
+    rw::GamepadMapper pad;
+    pad.button(c.button, true, input);
+    EXPECT_TRUE(held(input, c.key)) << static_cast<int>(c.button);
+    pad.button(c.button, false, input);
+    EXPECT_FALSE(held(input, c.key)) << static_cast<int>(c.button);
+  }
+}
+
 TEST(GamepadTest, TiltComesFromTheStickOrElseTheArrowKeys) {
   rw::Input input;
   rw::GamepadMapper pad;
