@@ -282,6 +282,7 @@ constexpr std::array conditionSyntax{
     ConditionSyntax{"log", ConditionKind::Log, "log \"TEXT\""},
     ConditionSyntax{"no-log", ConditionKind::NoLog, "no-log \"TEXT\""},
     ConditionSyntax{"opened", ConditionKind::Opened, "opened \"TEXT\""},
+    ConditionSyntax{"played", ConditionKind::Played, "played CLIP [in GROUP]"},
 };
 
 /// Reads `[not ...] CONDITION` and leaves the context of the enclosing command as it was.
@@ -299,7 +300,7 @@ Condition condition(Args& args) {
     fail("unknown condition " + quoted(word.raw) +
          " (conditions: scene, timescale, prefs, has-prefs, no-prefs, active, inactive, exists, missing, "
          "text, "
-         "log, no-log, opened)");
+         "log, no-log, opened, played)");
   }
   const std::string outerContext = args.context();
   const std::string_view outerUsage = args.usage();
@@ -337,6 +338,18 @@ Condition condition(Args& args) {
     case ConditionKind::NoLog:
     case ConditionKind::Opened:
       result.subject = quotedText(args, "\"TEXT\"");
+      break;
+    case ConditionKind::Played:
+      result.subject = name(args, "CLIP");
+      result.expected = Literal::ofString("");
+      if (args.nextIs("in")) {
+        args.take("in");
+        const std::string group = name(args, "GROUP");
+        if (group != "Music" && group != "Effects" && group != "Master") {
+          fail("played ... in needs a mixer group (Music, Effects or Master), got " + quoted(group));
+        }
+        result.expected = Literal::ofString(group);
+      }
       break;
     default:
       result.subject = name(args, "OBJECT");

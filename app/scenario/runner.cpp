@@ -6,6 +6,7 @@
 
 #include "app/data_folder.hpp"
 #include "app/game_session.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "app/scenario/availability.hpp"
 #include "app/scenario/condition_check.hpp"
 #include "app/scenario/parser.hpp"
@@ -259,6 +260,9 @@ bool ScenarioRunner::execute(const Command& command) {
     }
     case CommandKind::LogClear:
       game->log().markRead();
+      if (auto* audio = game->engine().system<rw::audio::AudioSystem>()) {
+        audio->markPlayed();
+      }
       break;
     case CommandKind::DumpPrefs:
       dumpPrefs(out_, *game);

@@ -220,6 +220,7 @@ enum class ConditionKind : std::uint8_t {
   Log,        ///< subject = text to find
   NoLog,      ///< subject = text to find
   Opened,     ///< subject = text to find in opened URLs
+  Played,     ///< subject = clip name (file name without extension); expected = group, "" for any
 };
 
 /// A check on the running game. `op` and `expected` are meaningful only for the comparing kinds

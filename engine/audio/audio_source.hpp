@@ -26,6 +26,8 @@ class AudioSource : public Component {
   bool loop = false;
   /// 0..1 (held in that range when mixed).
   float volume = 1.0F;
+  /// Playback rate, 0.1..4 (1 as recorded; 2 an octave up); may change while playing.
+  float pitch = 1.0F;
   /// The mixer group it plays through, by name; empty for Master.
   std::string outputGroup;
   SpatialSettings spatial;

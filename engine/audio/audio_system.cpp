@@ -101,11 +101,13 @@ void AudioSystem::play(AudioSource& source) {
     owners_[static_cast<std::size_t>(source.voice_)] = source.handleAs<AudioSource>();
   }
   retained_.insert(source.clip);
-  bank_.start(static_cast<std::size_t>(source.voice_), source.clip.get(), source.loop, gainOf(source));
+  const float gain = gainOf(source);
+  bank_.setPitch(static_cast<std::size_t>(source.voice_), source.pitch);
+  bank_.start(static_cast<std::size_t>(source.voice_), source.clip.get(), source.loop, gain);
   if (mode_ == AudioMode::Headless) {
     played_.push_back(PlayedSound{source.clip->name(), source.gameObject().handle(),
-                                  source.gameObject().name(), std::string(group), engine_.time().unscaledTime,
-                                  engine_.frameCount()});
+                                  source.gameObject().name(), std::string(group), gain,
+                                  engine_.time().unscaledTime, engine_.frameCount()});
   }
 }
 
@@ -141,6 +143,7 @@ void AudioSystem::render() {
       continue;
     }
     bank_.setLoop(v, owner->loop);
+    bank_.setPitch(v, owner->pitch);
     bank_.setGain(v, gainOf(*owner));
   }
 }

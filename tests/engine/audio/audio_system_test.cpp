@@ -51,6 +51,23 @@ TEST_F(AudioSystemTest, HeadlessPlaysAreRecordedWithClipObjectGroupAndTime) {
   EXPECT_EQ(audio().played().back().group, "Master");
 }
 
+TEST_F(AudioSystemTest, EachPlayRecordsTheGainItStartedAtAndAMarkSplitsOffTheRecentPlays) {
+  source->outputGroup = "Effects";
+  source->play();
+  audio().markPlayed();
+  audio().mixer().setFloat("EffectsVolume", -6.0206F);
+  source->play();
+  ASSERT_EQ(audio().played().size(), 2U);
+  EXPECT_FLOAT_EQ(audio().played()[0].gain, 1.0F);
+  EXPECT_NEAR(audio().played()[1].gain, 0.5F, 1e-5F);
+  EXPECT_EQ(audio().playedMark(), 1U);
+  audio().mixer().setFloat("EffectsVolume", -80.0F);
+  source->play();
+  EXPECT_EQ(audio().played().back().gain, 0.0F);  // recorded, though silent
+  audio().clearPlayed();
+  EXPECT_EQ(audio().playedMark(), 0U);
+}
+
 TEST_F(AudioSystemTest, ASoundPlaysForItsLengthOnTheUnscaledClockWhateverTheTimeScale) {
   engine().setTimeScale(0.0F);
   source->play();
