@@ -58,7 +58,7 @@ CheckResult playedCheck(const Condition& condition, rw::Engine& engine) {
   if (audio == nullptr) {
     return {false, "no audio system"};
   }
-  const std::string& group = std::get<std::string>(condition.expected.value);
+  const std::string& group = condition.group;
   const auto& played = audio->played();
   std::string seen;
   for (std::size_t i = audio->playedMark(); i < played.size(); ++i) {
@@ -66,7 +66,9 @@ CheckResult playedCheck(const Condition& condition, rw::Engine& engine) {
     if (clipStem(sound.clip) != condition.subject) {
       continue;
     }
-    if (group.empty() || sound.group == group) {
+    const bool gainHolds = !condition.comparesGain ||
+                           compare(Literal::ofStoredFloat(sound.gain), condition.op, condition.expected);
+    if ((group.empty() || sound.group == group) && gainHolds) {
       return {true, "played " + describePlay(sound)};
     }
     seen += (seen.empty() ? "" : ", ") + describePlay(sound);

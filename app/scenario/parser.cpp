@@ -282,7 +282,7 @@ constexpr std::array conditionSyntax{
     ConditionSyntax{"log", ConditionKind::Log, "log \"TEXT\""},
     ConditionSyntax{"no-log", ConditionKind::NoLog, "no-log \"TEXT\""},
     ConditionSyntax{"opened", ConditionKind::Opened, "opened \"TEXT\""},
-    ConditionSyntax{"played", ConditionKind::Played, "played CLIP [in GROUP]"},
+    ConditionSyntax{"played", ConditionKind::Played, "played CLIP [in GROUP] [at OP GAIN]"},
 };
 
 /// Reads `[not ...] CONDITION` and leaves the context of the enclosing command as it was.
@@ -341,14 +341,23 @@ Condition condition(Args& args) {
       break;
     case ConditionKind::Played:
       result.subject = name(args, "CLIP");
-      result.expected = Literal::ofString("");
       if (args.nextIs("in")) {
         args.take("in");
-        const std::string group = name(args, "GROUP");
-        if (group != "Music" && group != "Effects" && group != "Master") {
-          fail("played ... in needs a mixer group (Music, Effects or Master), got " + quoted(group));
+        result.group = name(args, "GROUP");
+        if (result.group != "Music" && result.group != "Effects" && result.group != "Master") {
+          fail("played ... in needs a mixer group (Music, Effects or Master), got " + quoted(result.group));
         }
-        result.expected = Literal::ofString(group);
+      }
+      if (args.nextIs("at")) {
+        args.take("at");
+        result.op = comparison(args, "played " + result.subject + " at");
+        const Token& value = args.take("GAIN");
+        const NumberRead read = value.quoted ? NumberRead{} : readNumber(value.text);
+        if (read.status != NumberRead::Status::Ok) {
+          fail("played ... at compares the gain with a number, got " + quoted(value.raw));
+        }
+        result.expected = read.value;
+        result.comparesGain = true;
       }
       break;
     default:

@@ -3,6 +3,7 @@
 #include "content/asset_folder.hpp"
 #include "content/gameplay/gameplay_parts.hpp"
 #include "content/scene_builders.hpp"
+#include "content/scene_sounds.hpp"
 #include "engine/core/engine.hpp"
 #include "game/driving/play_mode.hpp"
 #include "game/tasks/game_tasks_controller.hpp"
@@ -48,6 +49,7 @@ std::vector<rw::SceneBuildStep> gamePlaySteps() {
       [state](rw::Scene& scene) {
         if (state->parking) {
           gameplay::buildParkingVehicles(scene, state->catalog);
+          addPlaySounds(scene);
           return;
         }
         gameplay::buildVehicles(scene, state->catalog);
@@ -78,6 +80,7 @@ std::vector<rw::SceneBuildStep> gamePlaySteps() {
             controller->vehicles.push_back(vehicle);
           }
         }
+        addPlaySounds(scene);
       },
   };
 }

@@ -4,6 +4,7 @@
 #include "content/menu_scenes/menu_layout.hpp"
 #include "content/menu_scenes/menu_scenes.hpp"
 #include "content/menu_scenes/menu_style.hpp"
+#include "content/scene_sounds.hpp"
 #include "engine/core/engine.hpp"
 #include "game/ads/ad_framework.hpp"
 #include "game/ads/place_ad_framework.hpp"
@@ -139,6 +140,7 @@ void screenButtons(rw::Scene& scene, LevelSelectionBuild& build) {
   bindClick(buttonAt(screen, "LSBackButton", "Back", TopLeft, {100.0F, -36.0F}, SmallButton), buttons,
             "BackButtonPress");
   scene.create("BackKeyHandler").addComponent<SelectionScreenBackHandler>();
+  addMenuSounds(scene);
 }
 
 }  // namespace

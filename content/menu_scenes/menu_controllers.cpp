@@ -1,6 +1,7 @@
 #include "content/menu_scenes/main_menu_build.hpp"
 #include "content/menu_scenes/menu_assets.hpp"
 #include "content/menu_scenes/menu_layout.hpp"
+#include "content/scene_sounds.hpp"
 #include "engine/core/engine.hpp"
 #include "game/menus/menu_objects.hpp"
 
@@ -12,6 +13,7 @@ void buildMenuControllers(rw::Scene& scene, MainMenuBuild& build) {
   auto& sounds = scene.create("Sounds", &root).addComponent<SoundController>();
   sounds.ButtonAudioClip = menuClip(scene.engine(), "sounds/click.wav");
   build.sounds = handleOf(sounds);
+  addMenuSounds(scene, build.sounds);
 
   auto& menu = scene.create("MainMenuSceneHandler", &root).addComponent<MainMenuSceneHandler>();
   menu.sounds = build.sounds;

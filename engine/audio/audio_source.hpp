@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,9 @@ class AudioSource : public Component {
   void stop();
   /// True from `play` until the clip ends (never, when looping) or `stop`.
   [[nodiscard]] bool isPlaying() const;
+  /// Whether `play` started the clip in the current frame (so a second sound for the same event
+  /// can stand aside).
+  [[nodiscard]] bool startedThisFrame() const;
 
   void onEnable() override;
   void onDisable() override;
@@ -47,6 +51,8 @@ class AudioSource : public Component {
   friend class AudioSystem;
   /// The voice this source plays on, while it has one.
   int voice_ = -1;
+  /// The frame of the last start, plus one (0: never started).
+  std::uint64_t startedFrame_ = 0;
 };
 
 }  // namespace rw::audio
