@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/prefs/preference_store.hpp"
+#include "game/garage/vehicle_choice.hpp"
 #include "game/garage/vehicle_ownership.hpp"
 #include "game/menus/menu_objects.hpp"
 #include "game/menus/vehicle_lock_controller.hpp"
@@ -95,7 +96,7 @@ void VehiclesController::VehiclesLockController(int i) {
     if (rw::ui::Text* price = VehiclePrice.get()) {
       price->text = "Select";
     }
-    engine().prefs().setInt(keys::SelectedVehicle, SelectedVehicle);
+    chooseVehicle(gameObject().scene(), SelectedVehicle);
   }
 }
 
@@ -130,7 +131,7 @@ void VehiclesController::SelectOrBuy() {
   }
   engine().log().info("SELECT OR BUY");
   setActiveIf(BlackOut, true);
-  engine().prefs().setInt(keys::SelectedVehicle, SelectedVehicle);
+  chooseVehicle(gameObject().scene(), SelectedVehicle);
   engine().log().info("SelectedVehicle " + std::to_string(SelectedVehicle));
   setActiveIf(MainMenu, true);
   setActiveIf(VehicleSelection, false);

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/prefs/preference_store.hpp"
+#include "game/garage/vehicle_choice.hpp"
 #include "game/garage/vehicle_ownership.hpp"
 #include "game/menus/lock_controller.hpp"
 #include "game/menus/menu_objects.hpp"
@@ -152,7 +153,7 @@ void VehicleSelectionController::YesClick() {
   shareVehicleOwnership(gameObject().scene(), VehicleIndex);
   playClick(sound);
   VehicleDisplay();
-  engine().prefs().setInt(keys::SelectedVehicleNum, VehicleIndex);
+  chooseVehicle(gameObject().scene(), VehicleIndex);
 }
 
 void VehicleSelectionController::NoClick() {
@@ -172,7 +173,7 @@ void VehicleSelectionController::BackToVehicleSelection() {
 }
 
 void VehicleSelectionController::PlayClick() {
-  engine().prefs().setInt(keys::SelectedVehicleNum, VehicleIndex);
+  chooseVehicle(gameObject().scene(), VehicleIndex);
   playClick(sound);
   setActiveIf(VehicleSelection, false);
   gameObject().setActive(false);
@@ -183,7 +184,7 @@ void VehicleSelectionController::Play2Click() {
   if (lock != nullptr && lock->islocked) {
     return;
   }
-  engine().prefs().setInt(keys::SelectedVehicleNum, VehicleIndex);
+  chooseVehicle(gameObject().scene(), VehicleIndex);
   playClick(sound);
   gameObject().setActive(false);
 }
@@ -195,7 +196,7 @@ void VehicleSelectionController::BackClick() {
 }
 
 void VehicleSelectionController::NextClick() {
-  engine().prefs().setInt(keys::SelectedVehicleNum, VehicleIndex);
+  chooseVehicle(gameObject().scene(), VehicleIndex);
   setActiveIf(MainMenu, true);
   setActiveIf(VehicleSelection, false);
 }
