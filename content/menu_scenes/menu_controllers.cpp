@@ -1,3 +1,4 @@
+#include "content/menu_back_steps.hpp"
 #include "content/menu_scenes/main_menu_build.hpp"
 #include "content/menu_scenes/menu_assets.hpp"
 #include "content/menu_scenes/menu_layout.hpp"
@@ -21,6 +22,7 @@ void buildMenuControllers(rw::Scene& scene, MainMenuBuild& build) {
   build.buttons = handleOf(scene.create("MainMenuButtons", &root).addComponent<MainMenuButtons>());
   build.adsStart = handleOf(scene.create("MainMenuHandler", &root).addComponent<MainMenuHandler>());
   build.back = handleOf(scene.create("BackKeyHandler", &root).addComponent<MainMenuBackHandler>());
+  build.back->Steps = mainMenuBackSteps();
 
   // The garage's logic lives on an object that is always active, so the stored paint and wheels
   // are on the shown vehicle from the first frame, whatever panel is open.
