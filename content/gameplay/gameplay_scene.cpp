@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "content/asset_folder.hpp"
+#include "content/dialog_turns.hpp"
 #include "content/gameplay/gameplay_parts.hpp"
 #include "content/scene_builders.hpp"
 #include "content/scene_sounds.hpp"
@@ -50,6 +51,7 @@ std::vector<rw::SceneBuildStep> gamePlaySteps() {
         if (state->parking) {
           gameplay::buildParkingVehicles(scene, state->catalog);
           addPlaySounds(scene);
+          addDialogTurns(scene);
           return;
         }
         gameplay::buildVehicles(scene, state->catalog);
@@ -81,6 +83,7 @@ std::vector<rw::SceneBuildStep> gamePlaySteps() {
           }
         }
         addPlaySounds(scene);
+        addDialogTurns(scene);
       },
   };
 }

@@ -1,3 +1,4 @@
+#include "content/dialog_turns.hpp"
 #include "content/menu_back_steps.hpp"
 #include "content/menu_scenes/main_menu_build.hpp"
 #include "content/menu_scenes/menu_assets.hpp"
@@ -15,6 +16,7 @@ void buildMenuControllers(rw::Scene& scene, MainMenuBuild& build) {
   sounds.ButtonAudioClip = menuClip(scene.engine(), "sounds/click.wav");
   build.sounds = handleOf(sounds);
   addMenuSounds(scene, build.sounds);
+  addDialogTurns(scene);
 
   auto& menu = scene.create("MainMenuSceneHandler", &root).addComponent<MainMenuSceneHandler>();
   menu.sounds = build.sounds;
