@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/prefs/preference_store.hpp"
+#include "game/dialogs/message_dialog.hpp"
 #include "game/garage/vehicle_choice.hpp"
 #include "game/garage/vehicle_ownership.hpp"
 #include "game/menus/menu_objects.hpp"
@@ -126,7 +127,27 @@ void VehiclesController::SelectOrBuy() {
   playClick(sounds);
   const VehicleLockController* lock = lockOf(SelectedVehicle);
   if (lock != nullptr && lock->islocked) {
-    PurchaseVehicle();
+    MessageDialog* confirm = PurchaseConfirm.get();
+    if (confirm == nullptr || engine().prefs().getInt(keys::TotalCoins) < lock->price) {
+      PurchaseVehicle();  // bought at once, or refused for want of coins
+      return;
+    }
+    const int vehicle = SelectedVehicle;
+    const rw::Handle<VehiclesController> self = handleAs<VehiclesController>();
+    confirm->Ask("Buy " + vehicleName(vehicle) + " for " + std::to_string(lock->price) + " coins?",
+                 [self, vehicle] {
+                   VehiclesController* garage = self.get();
+                   // The carousel may have moved on while the question was open: buy what was asked about.
+                   if (garage == nullptr || garage->SelectedVehicle != vehicle) {
+                     return;
+                   }
+                   garage->PurchaseVehicle();
+                   const VehicleLockController* bought = garage->lockOf(vehicle);
+                   if (MessageDialog* done = garage->PurchaseDone.get();
+                       done != nullptr && bought != nullptr && !bought->islocked) {
+                     done->Tell("You bought " + garage->vehicleName(vehicle) + ". It is yours to drive.");
+                   }
+                 });
     return;
   }
   engine().log().info("SELECT OR BUY");
@@ -137,6 +158,13 @@ void VehiclesController::SelectOrBuy() {
   setActiveIf(VehicleSelection, false);
   setActiveIf(VS_Cam, false);
   setActiveIf(MM_Cam, true);
+}
+
+std::string VehiclesController::vehicleName(int vehicle) const {
+  if (const auto at = indexIn(VehicleNames.size(), vehicle)) {
+    return VehicleNames[*at];
+  }
+  return "vehicle " + std::to_string(vehicle + 1);
 }
 
 void VehiclesController::PurchaseVehicle() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/prefs/preference_store.hpp"
+#include "game/dialogs/message_dialog.hpp"
 #include "game/garage/vehicle_choice.hpp"
 #include "game/garage/vehicle_ownership.hpp"
 #include "game/menus/lock_controller.hpp"
@@ -154,6 +155,11 @@ void VehicleSelectionController::YesClick() {
   playClick(sound);
   VehicleDisplay();
   chooseVehicle(gameObject().scene(), VehicleIndex);
+  if (MessageDialog* done = PurchaseDone.get(); done != nullptr && !lock->islocked) {
+    const auto at = indexIn(VehicleNames.size(), VehicleIndex);
+    done->Tell("You bought " + (at ? VehicleNames[*at] : "vehicle " + std::to_string(VehicleIndex + 1)) +
+               ". It is yours to drive.");
+  }
 }
 
 void VehicleSelectionController::NoClick() {
