@@ -41,6 +41,7 @@ std::vector<rw::SceneBuildStep> mainMenuSteps() {
         menu::buildSettingsDialog(scene, *build);
         menu::buildMenuDialogs(scene, *build);
         menu::buildPurchaseDialogs(scene, *build);
+        menu::buildUpgradeShops(scene, *build);
         dialogs::placeRatingSystem(scene);
         dialogs::placeNoticeChecks(scene);
         if (adFramework(scene.engine()) != nullptr) {

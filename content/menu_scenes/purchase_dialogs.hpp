@@ -9,4 +9,7 @@ namespace ringway::content::menu {
 /// Runs after the other screens are built.
 void buildPurchaseDialogs(rw::Scene& scene, MainMenuBuild& build);
 
+/// The garage's engine, brakes and handling upgrade menus: the level bought and a buy button.
+void buildUpgradeShops(rw::Scene& scene, MainMenuBuild& build);
+
 }  // namespace ringway::content::menu

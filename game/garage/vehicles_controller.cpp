@@ -7,6 +7,7 @@
 #include "game/dialogs/message_dialog.hpp"
 #include "game/garage/vehicle_choice.hpp"
 #include "game/garage/vehicle_ownership.hpp"
+#include "game/garage/vehicle_upgrades.hpp"
 #include "game/menus/menu_objects.hpp"
 #include "game/menus/vehicle_lock_controller.hpp"
 #include "game/menus/vehicle_specifications.hpp"
@@ -71,6 +72,7 @@ void VehiclesController::VehicleSpecifications(int i) {
   const auto* specs = v != nullptr ? v->getComponent<ringway::VehicleSpecifications>() : nullptr;
   if (specs != nullptr) {
     specs->showOn(SpeedPower, BrakesPower, HandlingPower);
+    showUpgradesOn(engine().prefs(), i, SpeedPower, BrakesPower, HandlingPower);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "game/dialogs/message_dialog.hpp"
 #include "game/garage/vehicle_choice.hpp"
 #include "game/garage/vehicle_ownership.hpp"
+#include "game/garage/vehicle_upgrades.hpp"
 #include "game/menus/lock_controller.hpp"
 #include "game/menus/menu_objects.hpp"
 #include "game/menus/vehicle_specifications.hpp"
@@ -91,6 +92,7 @@ void VehicleSelectionController::VehicleSpecifications(int i) {
   const auto* specs = vehicle != nullptr ? vehicle->getComponent<ringway::VehicleSpecifications>() : nullptr;
   if (specs != nullptr) {
     specs->showOn(SpeedPower, BrakesPower, HandlingPower);
+    showUpgradesOn(engine().prefs(), i, SpeedPower, BrakesPower, HandlingPower);
   }
 }
 

@@ -111,4 +111,8 @@ inline constexpr std::string_view RatingEventGameComplete = "GameComplete";
 inline constexpr std::string_view RatingEventAnyCoinPurchase = "AnyCoinPurchase";
 inline constexpr std::string_view RatingEventMainMenuExit = "MainMenuExit";
 
+// Garage upgrades (no key of the original set): the level bought of one part of one vehicle.
+/// "Upgrade" + part + n, e.g. "UpgradeEngine2" for vehicle 2's engine.
+std::string upgradeLevel(std::string_view part, int vehicle);
+
 }  // namespace ringway::keys
