@@ -6,11 +6,11 @@
 
 #include "app/data_folder.hpp"
 #include "app/game_session.hpp"
-#include "engine/audio/audio_system.hpp"
 #include "app/scenario/availability.hpp"
 #include "app/scenario/condition_check.hpp"
 #include "app/scenario/parser.hpp"
 #include "app/scenario/state_dump.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/core/input.hpp"
 #include "engine/render/render_device.hpp"
 #include "engine/ui/button.hpp"

@@ -65,7 +65,7 @@ TEST_F(VoiceBankTest, PitchReadsBetweenFramesAndChangesHowLongTheClipLasts) {
   EXPECT_THAT(mixLeft(bank, 4), ElementsAre(FloatEq(0.01F), FloatEq(0.03F), FloatEq(0.05F), FloatEq(0.01F)));
 
   bank.setPitch(0, std::numeric_limits<float>::quiet_NaN());  // plays as recorded
-  bank.setPitch(1, 100.0F);                                    // held at the top
+  bank.setPitch(1, 100.0F);                                   // held at the top
   bank.start(1, nine.get(), false, 1.0F);
   bank.stop(0);
   EXPECT_THAT(mixLeft(bank, 3), ElementsAre(FloatEq(0.01F), FloatEq(0.05F), FloatEq(0.09F)));
