@@ -167,6 +167,7 @@ void welcome(rw::Scene& scene, MainMenuBuild& build) {
   auto& clip = noteObject.addComponent<rw::audio::AudioSource>();
   clip.clip = menuClip(scene.engine(), "sounds/welcome.wav");
   clip.playOnAwake = false;
+  clip.outputGroup = "Effects";
   note.WelcomeClip = handleOf(clip);
   bindClick(buttonAt(dialog, "WelcomeClose", "Let's Go", Bottom, {0.0F, 50.0F}, SmallButton), note,
             "HideWelcomeDialogue");

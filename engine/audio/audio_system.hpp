@@ -36,11 +36,15 @@ struct PlayedSound {
   std::string objectName;
   /// The mixer group it played through.
   std::string group;
-  /// The voice's gain when it started (source, group and listener volume, distance): 0 is silent.
+  /// The gain it was first heard at (source, group and listener volume, distance; 0 is silent):
+  /// as first mixed (at the end of the frame it started in), so a level or mute set before that
+  /// counts, as it does for what is heard.
   float gain = 0.0F;
   /// Unscaled seconds since the engine started (sound runs in real time, whatever the time scale).
   double time = 0.0;
   std::uint64_t frame = 0;
+  /// The source that played it, for the end-of-frame gain.
+  Handle<AudioSource> source;
 };
 
 /// The engine's sound: the mixer, the clip cache, the global listener volume and the voices that
@@ -76,6 +80,7 @@ class AudioSystem : public EngineSystem {
   void clearPlayed() {
     played_.clear();
     playedMark_ = 0;
+    mixedPlays_ = 0;
   }
   /// Plays from here on are the recent ones; earlier ones stay in `played`.
   void markPlayed() { playedMark_ = played_.size(); }
@@ -111,6 +116,8 @@ class AudioSystem : public EngineSystem {
   bool reportedFull_ = false;
   std::vector<PlayedSound> played_;
   std::size_t playedMark_ = 0;
+  /// Plays before this index have had their gain taken at a mix.
+  std::size_t mixedPlays_ = 0;
   double clockFrames_ = 0.0;
   // The bank goes after the device, whose callback reads it until the device closes.
   VoiceBank bank_;
