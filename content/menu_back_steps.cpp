@@ -21,8 +21,9 @@ std::vector<BackStep> mainMenuBackSteps() {
       closes("PrivacyDialogue", "PrivacyCloseButton"),
       closes("InformationDialogue", "InformationCloseButton"),
       closes("DailyRewardDialogue", "DailyRewardCloseButton"),
-      closes("PurchaseConfirmDialog", "PurchaseConfirmNo"),
-      closes("PurchaseDoneDialog", "PurchaseDoneOk"),
+      closes("PurchaseConfirmDialog", "PurchaseConfirmDialogNo"),
+      closes("PurchaseDoneDialog", "PurchaseDoneDialogOk"),
+      closes("FreeCoinsDialog", "FreeCoinsDialogOk"),
       closes("RateUsDialogue", "RateUsLater"),
       closes("WelcomeDialogue", "WelcomeClose"),
       // The company profile: the name check, the pickers (closed without a pick), the editor.

@@ -5,6 +5,7 @@
 #include "engine/prefs/preference_store.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "tests/support/engine_fixture.hpp"
+#include "vehicle/vehicle_controller.hpp"
 
 namespace ringway {
 namespace {
@@ -42,6 +43,19 @@ TEST_F(VehicleUpgradesTest, EachLevelStrengthensItsOwnPartAndAStoredLevelOutOfRa
   const UpgradeEffect none = upgradeEffect(prefs(), 0);
   EXPECT_FLOAT_EQ(none.engineForce, 1.0F);
   EXPECT_FLOAT_EQ(none.handlingBar, 0.0F);
+}
+
+TEST_F(VehicleUpgradesTest, TheSpawnedVehicleDrivesWithTheLevelsOfItsGarageNumber) {
+  prefs().setInt("UpgradeEngine1", 2);
+  prefs().setInt("UpgradeBrakes1", 1);
+  prefs().setInt("UpgradeHandling0", 3);  // another vehicle's
+  rw::vehicle::VehicleController base;
+  rw::vehicle::VehicleController car;
+  applyUpgrades(car, prefs(), 1);
+  EXPECT_FLOAT_EQ(car.engineForce, base.engineForce * 1.24F);
+  EXPECT_FLOAT_EQ(car.brakeForce, base.brakeForce * 1.15F);
+  EXPECT_FLOAT_EQ(car.maxSteerAngle, base.maxSteerAngle);
+  EXPECT_FLOAT_EQ(car.steerSpeed, base.steerSpeed);
 }
 
 }  // namespace
