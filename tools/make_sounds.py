@@ -1,9 +1,12 @@
-#!/usr/bin/env python3
-"""Writes the game's sound clips into assets/sounds/: click, ring, nitro, welcome and music.
+#!/usr/bin/python3
+"""Writes the game's sound clips into assets/sounds/: click, ring, nitro, welcome, music, the
+engine and screech loops, and the level complete and failed jingles.
 
 Every clip is synthesised here, so the files can be rebuilt byte for byte at any time. All are
 mono, 22050 Hz, 16-bit PCM. The music is a loop: its length is a whole number of bars and every
-note dies away inside the loop, so the end joins the start without a click.
+note dies away inside the loop, so the end joins the start without a click. The engine and
+screech loops are built from whole cycles of every frequency in them, so they join the same way
+(the game changes their pitch while they play).
 
 Run: tools/make_sounds.py (from anywhere; it writes next to itself, in ../assets/sounds)
 """
@@ -136,6 +139,62 @@ def music():
     return normalise(track, 0.6)
 
 
+def engine():
+    """One second of a four-cylinder idle: a 40 Hz firing note with its harmonics, throbbing at
+    20 Hz. Every component repeats a whole number of times in the second, so the loop is seamless."""
+    out = []
+    for i in range(RATE):
+        t = i / RATE
+        throb = 0.75 + 0.25 * math.sin(2 * math.pi * 20 * t)
+        body = (
+            math.sin(2 * math.pi * 40 * t)
+            + 0.6 * math.sin(2 * math.pi * 80 * t + 0.5)
+            + 0.35 * math.sin(2 * math.pi * 120 * t + 1.1)
+            + 0.2 * math.sin(2 * math.pi * 200 * t + 2.0)
+            + 0.1 * math.sin(2 * math.pi * 320 * t)
+        )
+        out.append(throb * body)
+    return normalise(out, 0.7)
+
+
+def screech():
+    """Half a second of tyre squeal: a high tone wobbling 8 times a second, with a few partials.
+    Every frequency is even, so the half-second loop joins without a step."""
+    out = []
+    for i in range(RATE // 2):
+        t = i / RATE
+        wobble = 6.0 * math.sin(2 * math.pi * 8 * t)
+        value = (
+            math.sin(2 * math.pi * 2200 * t + wobble)
+            + 0.5 * math.sin(2 * math.pi * 3300 * t + 1.5 * wobble)
+            + 0.3 * math.sin(2 * math.pi * 1460 * t + 0.7 * wobble)
+        )
+        out.append(value * (0.8 + 0.2 * math.sin(2 * math.pi * 4 * t)))
+    return normalise(out, 0.5)
+
+
+def complete():
+    """A bright rising arpeggio ending on a held major chord."""
+    harmonics = ((1, 1.0), (2, 0.35), (3, 0.12))
+    track = silence(1.6)
+    for n, freq in enumerate((523.25, 659.25, 783.99)):
+        mix_into(track, tone(freq, 0.3, decay=7, harmonics=harmonics), n * 0.11)
+    for freq in (1046.5, 1318.51, 1567.98):
+        mix_into(track, tone(freq, 1.2, decay=2.5, harmonics=harmonics), 0.33, level=0.6)
+    return fade_edges(normalise(track))
+
+
+def fail():
+    """Two falling notes and a low, soft close: the level was lost."""
+    harmonics = ((1, 1.0), (2, 0.2), (3, 0.25))
+    track = silence(1.3)
+    mix_into(track, tone(392.0, 0.35, decay=5, harmonics=harmonics), 0.0)
+    mix_into(track, tone(349.23, 0.35, decay=5, harmonics=harmonics), 0.28)
+    mix_into(track, tone(261.63, 0.9, decay=3, harmonics=harmonics), 0.56)
+    mix_into(track, tone(130.81, 0.9, decay=3, harmonics=harmonics), 0.56, level=0.5)
+    return fade_edges(normalise(track, 0.7))
+
+
 def write(name, samples):
     OUT.mkdir(parents=True, exist_ok=True)
     frames = b"".join(struct.pack("<h", max(-32767, min(32767, round(v * 32767)))) for v in samples)
@@ -153,6 +212,10 @@ def main():
     write("nitro.wav", nitro())
     write("welcome.wav", welcome())
     write("music.wav", music())
+    write("engine.wav", engine())
+    write("screech.wav", screech())
+    write("complete.wav", complete())
+    write("fail.wav", fail())
 
 
 if __name__ == "__main__":

@@ -1,6 +1,11 @@
 #include "app/scenario/condition_check.hpp"
 
+#include <array>
+#include <cstdio>
+#include <filesystem>
+
 #include "app/game_session.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/ui/text.hpp"
 
 namespace ringway::scenario {
@@ -33,6 +38,42 @@ Literal defaultLike(const Literal& like) {
 
 std::string quoted(const std::string& text) {
   return Literal::ofString(text).describe();
+}
+
+/// A clip's name as scenarios write it: its file name without the folder or the extension.
+std::string clipStem(const std::string& clip) {
+  return std::filesystem::path(clip).stem().string();
+}
+
+std::string describePlay(const rw::audio::PlayedSound& sound) {
+  std::array<char, 32> gain{};
+  std::snprintf(gain.data(), gain.size(), "%.3f", static_cast<double>(sound.gain));
+  return clipStem(sound.clip) + " in " + sound.group + " at gain " + gain.data();
+}
+
+/// Looks through the plays since launch or the last `log-clear`; the description lists what did
+/// play, so a failure shows the group or clip that was heard instead.
+CheckResult playedCheck(const Condition& condition, rw::Engine& engine) {
+  const auto* audio = engine.system<rw::audio::AudioSystem>();
+  if (audio == nullptr) {
+    return {false, "no audio system"};
+  }
+  const std::string& group = condition.group;
+  const auto& played = audio->played();
+  std::string seen;
+  for (std::size_t i = audio->playedMark(); i < played.size(); ++i) {
+    const rw::audio::PlayedSound& sound = played[i];
+    if (clipStem(sound.clip) != condition.subject) {
+      continue;
+    }
+    const bool gainHolds = !condition.comparesGain ||
+                           compare(Literal::ofStoredFloat(sound.gain), condition.op, condition.expected);
+    if ((group.empty() || sound.group == group) && gainHolds) {
+      return {true, "played " + describePlay(sound)};
+    }
+    seen += (seen.empty() ? "" : ", ") + describePlay(sound);
+  }
+  return {false, seen.empty() ? "not played" : "played " + seen};
 }
 
 CheckResult plainCheck(const Condition& condition, GameSession& session) {
@@ -105,6 +146,8 @@ CheckResult plainCheck(const Condition& condition, GameSession& session) {
       }
       return {false, seen.empty() ? "nothing opened" : "opened " + seen};
     }
+    case ConditionKind::Played:
+      return playedCheck(condition, engine);
   }
   return {false, "unknown condition"};
 }

@@ -282,6 +282,7 @@ constexpr std::array conditionSyntax{
     ConditionSyntax{"log", ConditionKind::Log, "log \"TEXT\""},
     ConditionSyntax{"no-log", ConditionKind::NoLog, "no-log \"TEXT\""},
     ConditionSyntax{"opened", ConditionKind::Opened, "opened \"TEXT\""},
+    ConditionSyntax{"played", ConditionKind::Played, "played CLIP [in GROUP] [at OP GAIN]"},
 };
 
 /// Reads `[not ...] CONDITION` and leaves the context of the enclosing command as it was.
@@ -299,7 +300,7 @@ Condition condition(Args& args) {
     fail("unknown condition " + quoted(word.raw) +
          " (conditions: scene, timescale, prefs, has-prefs, no-prefs, active, inactive, exists, missing, "
          "text, "
-         "log, no-log, opened)");
+         "log, no-log, opened, played)");
   }
   const std::string outerContext = args.context();
   const std::string_view outerUsage = args.usage();
@@ -337,6 +338,27 @@ Condition condition(Args& args) {
     case ConditionKind::NoLog:
     case ConditionKind::Opened:
       result.subject = quotedText(args, "\"TEXT\"");
+      break;
+    case ConditionKind::Played:
+      result.subject = name(args, "CLIP");
+      if (args.nextIs("in")) {
+        args.take("in");
+        result.group = name(args, "GROUP");
+        if (result.group != "Music" && result.group != "Effects" && result.group != "Master") {
+          fail("played ... in needs a mixer group (Music, Effects or Master), got " + quoted(result.group));
+        }
+      }
+      if (args.nextIs("at")) {
+        args.take("at");
+        result.op = comparison(args, "played " + result.subject + " at");
+        const Token& value = args.take("GAIN");
+        const NumberRead read = value.quoted ? NumberRead{} : readNumber(value.text);
+        if (read.status != NumberRead::Status::Ok) {
+          fail("played ... at compares the gain with a number, got " + quoted(value.raw));
+        }
+        result.expected = read.value;
+        result.comparesGain = true;
+      }
       break;
     default:
       result.subject = name(args, "OBJECT");

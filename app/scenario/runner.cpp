@@ -10,6 +10,7 @@
 #include "app/scenario/condition_check.hpp"
 #include "app/scenario/parser.hpp"
 #include "app/scenario/state_dump.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/core/input.hpp"
 #include "engine/render/render_device.hpp"
 #include "engine/ui/button.hpp"
@@ -259,6 +260,9 @@ bool ScenarioRunner::execute(const Command& command) {
     }
     case CommandKind::LogClear:
       game->log().markRead();
+      if (auto* audio = game->engine().system<rw::audio::AudioSystem>()) {
+        audio->markPlayed();
+      }
       break;
     case CommandKind::DumpPrefs:
       dumpPrefs(out_, *game);

@@ -220,6 +220,7 @@ enum class ConditionKind : std::uint8_t {
   Log,        ///< subject = text to find
   NoLog,      ///< subject = text to find
   Opened,     ///< subject = text to find in opened URLs
+  Played,     ///< subject = clip name (file name without extension); group; op, expected when `at` is given
 };
 
 /// A check on the running game. `op` and `expected` are meaningful only for the comparing kinds
@@ -233,6 +234,10 @@ struct Condition {
   std::string subject;
   Op op = Op::Equal;
   Literal expected;
+  /// Played: the mixer group it must have played through ("" for any), and whether `op` and
+  /// `expected` compare the gain it started at.
+  std::string group;
+  bool comparesGain = false;
 
   friend bool operator==(const Condition&, const Condition&) = default;
 };

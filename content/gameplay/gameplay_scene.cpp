@@ -1,8 +1,10 @@
 #include <memory>
 
 #include "content/asset_folder.hpp"
+#include "content/dialog_turns.hpp"
 #include "content/gameplay/gameplay_parts.hpp"
 #include "content/scene_builders.hpp"
+#include "content/scene_sounds.hpp"
 #include "engine/core/engine.hpp"
 #include "game/driving/play_mode.hpp"
 #include "game/tasks/game_tasks_controller.hpp"
@@ -50,6 +52,8 @@ std::vector<rw::SceneBuildStep> gamePlaySteps() {
       [state](rw::Scene& scene) {
         if (state->parking) {
           gameplay::buildParkingVehicles(scene, state->catalog);
+          addPlaySounds(scene);
+          addDialogTurns(scene);
           return;
         }
         gameplay::buildVehicles(scene, state->catalog);
@@ -80,6 +84,8 @@ std::vector<rw::SceneBuildStep> gamePlaySteps() {
             controller->vehicles.push_back(vehicle);
           }
         }
+        addPlaySounds(scene);
+        addDialogTurns(scene);
       },
   };
 }

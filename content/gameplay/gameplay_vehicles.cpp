@@ -10,6 +10,7 @@
 #include "game/driving/checkpoint_triggers.hpp"
 #include "game/driving/player_vehicle_settings.hpp"
 #include "game/driving/vehicle_effect.hpp"
+#include "game/garage/vehicle_upgrades.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "vehicle/vehicle_controller.hpp"
 #include "vehicle/wheel_setup.hpp"
@@ -50,6 +51,7 @@ rw::GameObject& buildVehicle(rw::Scene& scene, rw::GameObject* root, const Vehic
   controller.chassisMass = spec.mass;
   controller.engineForce = spec.engineForce;
   controller.maxSpeed = spec.topSpeed;
+  applyUpgrades(controller, scene.engine().prefs(), static_cast<int>(index));
 
   rw::GameObject& model = scene.create("Body", &vehicle);
   model.transform().localPosition = {0.0F, size.y * 0.55F, 0.0F};

@@ -7,6 +7,7 @@
 #include "content/menu_scenes/menu_scenes.hpp"
 #include "content/menu_scenes/menu_style.hpp"
 #include "content/menu_scenes/screen_marks.hpp"
+#include "content/scene_sounds.hpp"
 #include "engine/core/engine.hpp"
 #include "game/ads/ad_framework.hpp"
 #include "game/ads/place_ad_framework.hpp"
@@ -176,6 +177,7 @@ void screenButtons(rw::Scene& scene, LevelSelectionBuild& build) {
   bindClick(iconButtonAt(screen, "LSBackButton", "Back", "back", TopLeft, {100.0F, -40.0F}, SmallButton),
             buttons, "BackButtonPress");
   scene.create("BackKeyHandler").addComponent<SelectionScreenBackHandler>();
+  addMenuSounds(scene);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "content/menu_scenes/menu_assets.hpp"
 #include "content/menu_scenes/menu_layout.hpp"
 #include "content/menu_scenes/menu_scenes.hpp"
+#include "content/menu_scenes/purchase_dialogs.hpp"
 #include "engine/core/engine.hpp"
 #include "game/ads/ad_framework.hpp"
 #include "game/ads/place_ad_framework.hpp"
@@ -39,6 +40,8 @@ std::vector<rw::SceneBuildStep> mainMenuSteps() {
         menu::buildMainPanel(scene, *build);
         menu::buildSettingsDialog(scene, *build);
         menu::buildMenuDialogs(scene, *build);
+        menu::buildPurchaseDialogs(scene, *build);
+        menu::buildUpgradeShops(scene, *build);
         dialogs::placeRatingSystem(scene);
         dialogs::placeNoticeChecks(scene);
         if (adFramework(scene.engine()) != nullptr) {

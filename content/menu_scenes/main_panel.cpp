@@ -203,6 +203,7 @@ void welcome(rw::Scene& scene, MainMenuBuild& build) {
   auto& clip = noteObject.addComponent<rw::audio::AudioSource>();
   clip.clip = menuClip(scene.engine(), "sounds/welcome.wav");
   clip.playOnAwake = false;
+  clip.outputGroup = "Effects";
   note.WelcomeClip = handleOf(clip);
   rw::ui::Button& go =
       iconButtonAt(dialog, "WelcomeClose", "Let's Go", "play", Bottom, {0.0F, 50.0F}, {220.0F, 56.0F});

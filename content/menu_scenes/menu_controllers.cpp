@@ -1,6 +1,9 @@
+#include "content/dialog_turns.hpp"
+#include "content/menu_back_steps.hpp"
 #include "content/menu_scenes/main_menu_build.hpp"
 #include "content/menu_scenes/menu_assets.hpp"
 #include "content/menu_scenes/menu_layout.hpp"
+#include "content/scene_sounds.hpp"
 #include "engine/core/engine.hpp"
 #include "game/menus/menu_objects.hpp"
 
@@ -12,6 +15,8 @@ void buildMenuControllers(rw::Scene& scene, MainMenuBuild& build) {
   auto& sounds = scene.create("Sounds", &root).addComponent<SoundController>();
   sounds.ButtonAudioClip = menuClip(scene.engine(), "sounds/click.wav");
   build.sounds = handleOf(sounds);
+  addMenuSounds(scene, build.sounds);
+  addDialogTurns(scene);
 
   auto& menu = scene.create("MainMenuSceneHandler", &root).addComponent<MainMenuSceneHandler>();
   menu.sounds = build.sounds;
@@ -19,6 +24,7 @@ void buildMenuControllers(rw::Scene& scene, MainMenuBuild& build) {
   build.buttons = handleOf(scene.create("MainMenuButtons", &root).addComponent<MainMenuButtons>());
   build.adsStart = handleOf(scene.create("MainMenuHandler", &root).addComponent<MainMenuHandler>());
   build.back = handleOf(scene.create("BackKeyHandler", &root).addComponent<MainMenuBackHandler>());
+  build.back->Steps = mainMenuBackSteps();
 
   // The garage's logic lives on an object that is always active, so the stored paint and wheels
   // are on the shown vehicle from the first frame, whatever panel is open.

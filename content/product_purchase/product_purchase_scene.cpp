@@ -4,6 +4,7 @@
 #include "content/menu_scenes/menu_style.hpp"
 #include "content/product_purchase/product_cell.hpp"
 #include "content/scene_builders.hpp"
+#include "content/scene_sounds.hpp"
 #include "game/ads/ad_framework.hpp"
 #include "game/ads/place_ad_framework.hpp"
 #include "game/menus/coins_diamonds_display_count.hpp"
@@ -48,6 +49,7 @@ void buildProductPurchase(rw::Scene& scene) {
   handler.ProducUIParent = list.handle();
   handler.ProductUICell = &buildProductCell;
 
+  addMenuSounds(scene);
   auto& back = scene.create("ProductSceneHandler").addComponent<ProductSceneHandler>();
   bindClick(iconButtonAt(screen, "ProductBackButton", "Back", "back", TopLeft, {100.0F, -40.0F}, SmallButton),
             back, "StoreBackPressed");

@@ -17,7 +17,14 @@ void AudioSource::play() {
   }
   if (auto* system = engine().system<AudioSystem>()) {
     system->play(*this);
+    if (voice_ >= 0) {
+      startedFrame_ = engine().frameCount() + 1;
+    }
   }
+}
+
+bool AudioSource::startedThisFrame() const {
+  return startedFrame_ == engine().frameCount() + 1;
 }
 
 void AudioSource::stop() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,8 @@ class AudioSource : public Component {
   bool loop = false;
   /// 0..1 (held in that range when mixed).
   float volume = 1.0F;
+  /// Playback rate, 0.1..4 (1 as recorded; 2 an octave up); may change while playing.
+  float pitch = 1.0F;
   /// The mixer group it plays through, by name; empty for Master.
   std::string outputGroup;
   SpatialSettings spatial;
@@ -36,6 +39,9 @@ class AudioSource : public Component {
   void stop();
   /// True from `play` until the clip ends (never, when looping) or `stop`.
   [[nodiscard]] bool isPlaying() const;
+  /// Whether `play` started the clip in the current frame (so a second sound for the same event
+  /// can stand aside).
+  [[nodiscard]] bool startedThisFrame() const;
 
   void onEnable() override;
   void onDisable() override;
@@ -45,6 +51,8 @@ class AudioSource : public Component {
   friend class AudioSystem;
   /// The voice this source plays on, while it has one.
   int voice_ = -1;
+  /// The frame of the last start, plus one (0: never started).
+  std::uint64_t startedFrame_ = 0;
 };
 
 }  // namespace rw::audio

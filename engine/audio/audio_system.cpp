@@ -101,11 +101,13 @@ void AudioSystem::play(AudioSource& source) {
     owners_[static_cast<std::size_t>(source.voice_)] = source.handleAs<AudioSource>();
   }
   retained_.insert(source.clip);
-  bank_.start(static_cast<std::size_t>(source.voice_), source.clip.get(), source.loop, gainOf(source));
+  const float gain = gainOf(source);
+  bank_.setPitch(static_cast<std::size_t>(source.voice_), source.pitch);
+  bank_.start(static_cast<std::size_t>(source.voice_), source.clip.get(), source.loop, gain);
   if (mode_ == AudioMode::Headless) {
-    played_.push_back(PlayedSound{source.clip->name(), source.gameObject().handle(),
-                                  source.gameObject().name(), std::string(group), engine_.time().unscaledTime,
-                                  engine_.frameCount()});
+    played_.push_back(PlayedSound{
+        source.clip->name(), source.gameObject().handle(), source.gameObject().name(), std::string(group),
+        gain, engine_.time().unscaledTime, engine_.frameCount(), source.handleAs<AudioSource>()});
   }
 }
 
@@ -131,6 +133,13 @@ void AudioSystem::render() {
   if (!device_ || !device_->open()) {
     advanceClock();
   }
+  // Plays since the last mix are recorded at the gain they are first mixed at.
+  for (std::size_t i = mixedPlays_; i < played_.size(); ++i) {
+    if (const AudioSource* source = played_[i].source.get()) {
+      played_[i].gain = gainOf(*source);
+    }
+  }
+  mixedPlays_ = played_.size();
   for (std::size_t v = 0; v < owners_.size(); ++v) {
     if (owners_[v].isNull()) {
       continue;
@@ -141,6 +150,7 @@ void AudioSystem::render() {
       continue;
     }
     bank_.setLoop(v, owner->loop);
+    bank_.setPitch(v, owner->pitch);
     bank_.setGain(v, gainOf(*owner));
   }
 }

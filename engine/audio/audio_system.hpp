@@ -36,9 +36,15 @@ struct PlayedSound {
   std::string objectName;
   /// The mixer group it played through.
   std::string group;
+  /// The gain it was first heard at (source, group and listener volume, distance; 0 is silent):
+  /// as first mixed (at the end of the frame it started in), so a level or mute set before that
+  /// counts, as it does for what is heard.
+  float gain = 0.0F;
   /// Unscaled seconds since the engine started (sound runs in real time, whatever the time scale).
   double time = 0.0;
   std::uint64_t frame = 0;
+  /// The source that played it, for the end-of-frame gain.
+  Handle<AudioSource> source;
 };
 
 /// The engine's sound: the mixer, the clip cache, the global listener volume and the voices that
@@ -71,7 +77,15 @@ class AudioSystem : public EngineSystem {
 
   /// Every play so far in a headless run, oldest first.
   [[nodiscard]] const std::vector<PlayedSound>& played() const { return played_; }
-  void clearPlayed() { played_.clear(); }
+  void clearPlayed() {
+    played_.clear();
+    playedMark_ = 0;
+    mixedPlays_ = 0;
+  }
+  /// Plays from here on are the recent ones; earlier ones stay in `played`.
+  void markPlayed() { playedMark_ = played_.size(); }
+  /// Index in `played` of the first recent play (see `markPlayed`).
+  [[nodiscard]] std::size_t playedMark() const { return playedMark_; }
 
   /// The gain a source's voice gets now (source volume, group, listener volume, distance).
   [[nodiscard]] float gainOf(const AudioSource& source) const;
@@ -101,6 +115,9 @@ class AudioSystem : public EngineSystem {
   std::set<std::string, std::less<>> unknownGroups_;
   bool reportedFull_ = false;
   std::vector<PlayedSound> played_;
+  std::size_t playedMark_ = 0;
+  /// Plays before this index have had their gain taken at a mix.
+  std::size_t mixedPlays_ = 0;
   double clockFrames_ = 0.0;
   // The bank goes after the device, whose callback reads it until the device closes.
   VoiceBank bank_;

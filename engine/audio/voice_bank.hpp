@@ -28,6 +28,11 @@ class VoiceBank {
   void stop(std::size_t voice);
   void setGain(std::size_t voice, float gain);
   void setLoop(std::size_t voice, bool loop);
+  /// Playback rate: 1 plays the clip as it is, 2 an octave up and twice as fast. Held in
+  /// `MinPitch`..`MaxPitch`; a new start keeps the voice's last pitch.
+  void setPitch(std::size_t voice, float pitch);
+  static constexpr float MinPitch = 0.1F;
+  static constexpr float MaxPitch = 4.0F;
   /// The last start has neither been stopped nor played to its end.
   [[nodiscard]] bool playing(std::size_t voice) const;
 
@@ -43,6 +48,7 @@ class VoiceBank {
     std::atomic<const AudioClip*> clip{nullptr};
     std::atomic<bool> loop{false};
     std::atomic<float> gain{0.0F};
+    std::atomic<float> pitch{1.0F};
     /// serial << 1 | 1 for a start, serial << 1 for a stop.
     std::atomic<std::uint32_t> command{0};
     /// Serial of the last start that played to its end.
@@ -54,6 +60,8 @@ class VoiceBank {
     bool active = false;
     const AudioClip* clip = nullptr;
     std::size_t frame = 0;
+    /// Between `frame` and the next one, when playing at a pitch other than 1.
+    double fraction = 0.0;
     float gain = 0.0F;
   };
 
@@ -62,6 +70,8 @@ class VoiceBank {
   bool refresh(std::size_t voice);
   /// Moves the cursor on by `frames` (mixing into `out` when given), wrapping or ending the voice.
   void run(std::size_t voice, std::size_t frames, float* out);
+  /// The same at a pitch other than 1: reads between the clip's frames.
+  void runPitched(std::size_t voice, std::size_t frames, float* out, float pitch);
 
   std::array<Control, Capacity> controls_;
   std::array<Cursor, Capacity> cursors_;

@@ -2,7 +2,9 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/dropdown.hpp"
 #include "engine/ui/slider.hpp"
+#include "engine/ui/toggle.hpp"
 
 namespace ringway {
 
@@ -11,6 +13,14 @@ void ButtonClickSound::describe(rw::TypeBuilder<ButtonClickSound>& type) {
 }
 
 void ButtonClickSound::start() {
+  attach();
+}
+
+void ButtonClickSound::attach() {
+  if (attached_) {
+    return;
+  }
+  attached_ = true;
   // The handlers hold a handle, not this component: the control may outlive it.
   const rw::Handle<ButtonClickSound> self = handleAs<ButtonClickSound>();
   auto produce = [self] {
@@ -29,8 +39,14 @@ void ButtonClickSound::start() {
     }
     button->onClick.add(Action);
   }
+  if (auto* dropdown = gameObject().getComponent<rw::ui::Dropdown>()) {
+    dropdown->onValueChanged.add([produce](const int& /*value*/) { produce(); });
+  }
   if (auto* slider = gameObject().getComponent<rw::ui::Slider>()) {
     slider->onValueChanged.add([produce](const float& /*value*/) { produce(); });
+  }
+  if (auto* toggle = gameObject().getComponent<rw::ui::Toggle>()) {
+    toggle->onValueChanged.add([produce](const bool& /*value*/) { produce(); });
   }
 
   auto& source = gameObject().addComponent<rw::audio::AudioSource>();
@@ -42,6 +58,9 @@ void ButtonClickSound::start() {
 }
 
 void ButtonClickSound::ProduceSound() {
+  if (const rw::audio::AudioSource* other = StandAside.get(); other != nullptr && other->startedThisFrame()) {
+    return;
+  }
   if (rw::audio::AudioSource* source = Audio.get()) {
     source->play();
   }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/audio/audio_mixer.hpp"
 #include "engine/core/game_object.hpp"
 
 namespace ringway {
@@ -23,6 +24,8 @@ rw::Handle<rw::audio::AudioSource> SoundController::CreateAudioSource(
   source.playOnAwake = false;
   source.loop = false;
   source.spatial.rolloff = rw::audio::RolloffMode::Linear;
+  // Interface clicks are effects: the effects slider and the sound toggle are heard on them.
+  source.outputGroup = std::string(rw::audio::EffectsGroup);
   source.stop();
   return source.handleAs<rw::audio::AudioSource>();
 }

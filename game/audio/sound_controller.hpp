@@ -22,7 +22,7 @@ class SoundController : public rw::Component {
   void start() override;
 
   /// Adds a stopped one-shot source for `clip` to `carrier`: no play when created, no loop,
-  /// linear distance roll-off.
+  /// linear distance roll-off, through the "Effects" group.
   static rw::Handle<rw::audio::AudioSource> CreateAudioSource(
       std::shared_ptr<const rw::audio::AudioClip> clip, rw::GameObject& carrier);
 

@@ -1,5 +1,6 @@
 #include "game/audio/sound_manager.hpp"
 
+#include "engine/audio/audio_mixer.hpp"
 #include "engine/core/game_object.hpp"
 
 namespace ringway {
@@ -17,7 +18,10 @@ void SoundManager::awake() {
 void SoundManager::start() {
   if (ringCollectAudioClip) {
     auto& source = gameObject().addComponent<rw::audio::AudioSource>();
+    // Not on enable: a ring sound as the level opens would be heard before any ring is passed.
+    source.playOnAwake = false;
     source.clip = ringCollectAudioClip;
+    source.outputGroup = std::string(rw::audio::EffectsGroup);
     ringCollectAudioSource = source.handleAs<rw::audio::AudioSource>();
   }
 }

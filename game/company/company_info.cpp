@@ -25,7 +25,9 @@ void CompanyInfo::describe(rw::TypeBuilder<CompanyInfo>& type) {
       .op("ChooseAvatar", &CompanyInfo::ChooseAvatar)
       .op("OnEndEditString_CompanyName", &CompanyInfo::OnEndEditString_CompanyName)
       .op("OnEndEditString_DriverName", &CompanyInfo::OnEndEditString_DriverName)
-      .op("Close", &CompanyInfo::Close);
+      .op("Close", &CompanyInfo::Close)
+      .op("CancelPicker", &CompanyInfo::CancelPicker)
+      .op("CancelEditing", &CompanyInfo::CancelEditing);
 }
 
 namespace {
@@ -113,20 +115,53 @@ void CompanyInfo::RememberCompanyInfo() {
   selectedLogo = prefs.getInt(keys::SelectedLogo);
   showSprite(CompanyLogo, Logo_Sprites, keys::SelectedLogo, selectedLogo);
   showSprite(Logo, Logo_Sprites, keys::SelectedLogo, selectedLogo);
-  // A stored name is offered as a greyed hint; the fields themselves start empty.
-  if (prefs.hasKey(keys::CompanyName)) {
-    if (rw::ui::InputField* field = companyName.get()) {
-      field->setPlaceholder(prefs.getString(keys::CompanyName));
-    }
+  fillEditor();
+}
+
+void CompanyInfo::fillEditor() {
+  const rw::PreferenceStore& prefs = engine().prefs();
+  // The stored names go into the fields themselves, not only their hints: a hint that looks like
+  // a name, over an empty field, made Done refuse names the player could see.
+  if (rw::ui::InputField* field = companyName.get()) {
+    field->setText(prefs.getString(keys::CompanyName), false);
   }
-  if (prefs.hasKey(keys::DriverName)) {
-    if (rw::ui::InputField* field = DriverName.get()) {
-      field->setPlaceholder(prefs.getString(keys::DriverName));
+  if (rw::ui::InputField* field = DriverName.get()) {
+    field->setText(prefs.getString(keys::DriverName), false);
+  }
+  restoreStoredPictures();
+}
+
+void CompanyInfo::restoreStoredPictures() {
+  const rw::PreferenceStore& prefs = engine().prefs();
+  selectedLogo = prefs.getInt(keys::SelectedLogo);
+  selectedAvatar = prefs.getInt(keys::SelectedAvatar);
+  showSprite(Logo, Logo_Sprites, keys::SelectedLogo, selectedLogo);
+  showSprite(Avatar, Avatar_Sprites, keys::SelectedAvatar, selectedAvatar);
+  markChoice(LogoSelection, "Logo", selectedLogo);
+  markChoice(AvatarSelection, "Avatar", selectedAvatar);
+}
+
+void CompanyInfo::markChoice(const rw::ObjectHandle& picker, std::string_view kind, int chosen) {
+  const rw::GameObject* panel = picker.get();
+  if (panel == nullptr) {
+    return;
+  }
+  static constexpr glm::vec4 Chosen{1.0F, 1.0F, 1.0F, 1.0F};
+  static constexpr glm::vec4 Other{0.55F, 0.55F, 0.55F, 0.8F};
+  for (int i = 0;; ++i) {
+    rw::GameObject* choice = panel->findChild(std::string(kind) + std::to_string(i));
+    if (choice == nullptr) {
+      break;
+    }
+    if (auto* image = choice->getComponent<rw::ui::Image>()) {
+      image->color = i == chosen ? Chosen : Other;
     }
   }
 }
 
 void CompanyInfo::EditButtonPressed() {
+  fillEditor();
+  editingFromProfile_ = true;
   setActiveIf(EditScreen, true);
   setActiveIf(Profile, false);
 }
@@ -137,16 +172,20 @@ void CompanyInfo::closeCompanyScreen() {
 }
 
 void CompanyInfo::LogoSelectionButtonPressed() {
+  restoreStoredPictures();
   setActiveIf(LogoSelection, true);
   setActiveIf(AvatarSelection, false);
 }
 
 void CompanyInfo::AvatarSelectionButtonPressed() {
+  restoreStoredPictures();
   setActiveIf(AvatarSelection, true);
   setActiveIf(LogoSelection, false);
 }
 
 void CompanyInfo::MM_LogoSelectionButtonPressed() {
+  fillEditor();
+  editingFromProfile_ = false;
   setActiveIf(EditScreen, true);
   setActiveIf(LogoSelection, true);
   setActiveIf(AvatarSelection, false);
@@ -154,6 +193,8 @@ void CompanyInfo::MM_LogoSelectionButtonPressed() {
 }
 
 void CompanyInfo::MM_AvatarSelectionButtonPressed() {
+  fillEditor();
+  editingFromProfile_ = false;
   setActiveIf(EditScreen, true);
   setActiveIf(AvatarSelection, true);
   setActiveIf(LogoSelection, false);
@@ -163,11 +204,13 @@ void CompanyInfo::MM_AvatarSelectionButtonPressed() {
 void CompanyInfo::SelectLogo(int i) {
   selectedLogo = i;
   showSprite(Logo, Logo_Sprites, keys::SelectedLogo, i);
+  markChoice(LogoSelection, "Logo", i);
 }
 
 void CompanyInfo::SelectAvatar(int i) {
   selectedAvatar = i;
   showSprite(Avatar, Avatar_Sprites, keys::SelectedAvatar, i);
+  markChoice(AvatarSelection, "Avatar", i);
 }
 
 void CompanyInfo::ChooseLogo() {
@@ -202,6 +245,10 @@ void CompanyInfo::OnEndEditString_DriverName() {
 }
 
 void CompanyInfo::Close() {
+  // What the fields hold now counts, whether or not their edit was ended (Tab, or Done pressed
+  // straight after typing, ends none).
+  storeName(companyName, keys::CompanyName);
+  storeName(DriverName, keys::DriverName);
   setActiveIf(Profile, false);
   const rw::PreferenceStore& prefs = engine().prefs();
   showSprite(CompanyLogo, Logo_Sprites, keys::SelectedLogo, prefs.getInt(keys::SelectedLogo));
@@ -213,6 +260,21 @@ void CompanyInfo::Close() {
   setActiveIf(EditScreen, false);
   setText(CompanyName, prefs.getString(keys::CompanyName));
   setText(OwnerName, prefs.getString(keys::DriverName));
+}
+
+void CompanyInfo::CancelPicker() {
+  setActiveIf(LogoSelection, false);
+  setActiveIf(AvatarSelection, false);
+  setActiveIf(MainEditingInfo, true);
+  restoreStoredPictures();
+}
+
+void CompanyInfo::CancelEditing() {
+  CancelPicker();
+  setActiveIf(EditScreen, false);
+  if (editingFromProfile_) {
+    setActiveIf(Profile, true);
+  }
 }
 
 }  // namespace ringway

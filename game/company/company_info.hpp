@@ -89,8 +89,19 @@ class CompanyInfo : public rw::Component {
   void OnEndEditString_CompanyName();
   void OnEndEditString_DriverName();
   void Close();
+  /// The back key on a picker: closes it without a pick; the stored picture stays.
+  void CancelPicker();
+  /// The back key on the edit page: leaves it without storing anything more, back to the
+  /// profile page when it was opened from there.
+  void CancelEditing();
 
  private:
+  /// The edit page as it opens: the stored names in the fields, the stored pictures previewed
+  /// and marked in the pickers.
+  void fillEditor();
+  /// Shows `chosen` as the current choice among the buttons of `picker` ("Logo0", "Logo1", ...).
+  void markChoice(const rw::ObjectHandle& picker, std::string_view kind, int chosen);
+  void restoreStoredPictures();
   /// Entry `index` of `sprites`, or the first one (logged once per list and index).
   const std::string& spriteAt(const std::vector<std::string>& sprites, std::string_view list, int index);
   void showSprite(const rw::Handle<rw::ui::Image>& image, const std::vector<std::string>& sprites,
@@ -98,6 +109,7 @@ class CompanyInfo : public rw::Component {
   void storeName(const rw::Handle<rw::ui::InputField>& field, std::string_view key);
 
   std::set<std::pair<std::string, int>> reportedIndexes_;
+  bool editingFromProfile_ = false;
 };
 
 }  // namespace ringway

@@ -4,7 +4,10 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/prefs/preference_store.hpp"
+#include "game/dialogs/message_dialog.hpp"
+#include "game/garage/vehicle_choice.hpp"
 #include "game/garage/vehicle_ownership.hpp"
+#include "game/garage/vehicle_upgrades.hpp"
 #include "game/menus/menu_objects.hpp"
 #include "game/menus/vehicle_lock_controller.hpp"
 #include "game/menus/vehicle_specifications.hpp"
@@ -69,6 +72,7 @@ void VehiclesController::VehicleSpecifications(int i) {
   const auto* specs = v != nullptr ? v->getComponent<ringway::VehicleSpecifications>() : nullptr;
   if (specs != nullptr) {
     specs->showOn(SpeedPower, BrakesPower, HandlingPower);
+    showUpgradesOn(engine().prefs(), i, SpeedPower, BrakesPower, HandlingPower);
   }
 }
 
@@ -95,7 +99,7 @@ void VehiclesController::VehiclesLockController(int i) {
     if (rw::ui::Text* price = VehiclePrice.get()) {
       price->text = "Select";
     }
-    engine().prefs().setInt(keys::SelectedVehicle, SelectedVehicle);
+    chooseVehicle(gameObject().scene(), SelectedVehicle);
   }
 }
 
@@ -125,17 +129,44 @@ void VehiclesController::SelectOrBuy() {
   playClick(sounds);
   const VehicleLockController* lock = lockOf(SelectedVehicle);
   if (lock != nullptr && lock->islocked) {
-    PurchaseVehicle();
+    MessageDialog* confirm = PurchaseConfirm.get();
+    if (confirm == nullptr || engine().prefs().getInt(keys::TotalCoins) < lock->price) {
+      PurchaseVehicle();  // bought at once, or refused for want of coins
+      return;
+    }
+    const int vehicle = SelectedVehicle;
+    const rw::Handle<VehiclesController> self = handleAs<VehiclesController>();
+    confirm->Ask("Buy " + vehicleName(vehicle) + " for " + std::to_string(lock->price) + " coins?",
+                 [self, vehicle] {
+                   VehiclesController* garage = self.get();
+                   // The carousel may have moved on while the question was open: buy what was asked about.
+                   if (garage == nullptr || garage->SelectedVehicle != vehicle) {
+                     return;
+                   }
+                   garage->PurchaseVehicle();
+                   const VehicleLockController* bought = garage->lockOf(vehicle);
+                   if (MessageDialog* done = garage->PurchaseDone.get();
+                       done != nullptr && bought != nullptr && !bought->islocked) {
+                     done->Tell("You bought " + garage->vehicleName(vehicle) + ". It is yours to drive.");
+                   }
+                 });
     return;
   }
   engine().log().info("SELECT OR BUY");
   setActiveIf(BlackOut, true);
-  engine().prefs().setInt(keys::SelectedVehicle, SelectedVehicle);
+  chooseVehicle(gameObject().scene(), SelectedVehicle);
   engine().log().info("SelectedVehicle " + std::to_string(SelectedVehicle));
   setActiveIf(MainMenu, true);
   setActiveIf(VehicleSelection, false);
   setActiveIf(VS_Cam, false);
   setActiveIf(MM_Cam, true);
+}
+
+std::string VehiclesController::vehicleName(int vehicle) const {
+  if (const auto at = indexIn(VehicleNames.size(), vehicle)) {
+    return VehicleNames[*at];
+  }
+  return "vehicle " + std::to_string(vehicle + 1);
 }
 
 void VehiclesController::PurchaseVehicle() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -9,6 +10,7 @@
 
 namespace ringway {
 
+class MessageDialog;
 class SoundController;
 class VehicleLockController;
 
@@ -47,6 +49,12 @@ class VehiclesController : public rw::Component {
   rw::ObjectHandle NextBtn;
   rw::ObjectHandle PrevBtn;
   rw::Handle<SoundController> sounds;
+  /// Asks before a vehicle is paid for, then says what was bought; without them a vehicle is
+  /// bought at the first press.
+  rw::Handle<MessageDialog> PurchaseConfirm;
+  rw::Handle<MessageDialog> PurchaseDone;
+  /// Shown in those messages, by garage vehicle number.
+  std::vector<std::string> VehicleNames;
   rw::ObjectHandle MainMenu;
   rw::ObjectHandle VehicleSelection;
   rw::ObjectHandle MM_Cam;
@@ -73,6 +81,8 @@ class VehiclesController : public rw::Component {
 
   /// The per-vehicle lock of garage vehicle `i`, or null when there is none.
   [[nodiscard]] VehicleLockController* lockOf(int i) const;
+  /// The vehicle's name for messages ("vehicle 3" when it has none).
+  [[nodiscard]] std::string vehicleName(int vehicle) const;
   /// Garage vehicle `i`, or null.
   [[nodiscard]] rw::GameObject* vehicle(int i) const;
 

@@ -4,7 +4,10 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/prefs/preference_store.hpp"
+#include "game/dialogs/message_dialog.hpp"
+#include "game/garage/vehicle_choice.hpp"
 #include "game/garage/vehicle_ownership.hpp"
+#include "game/garage/vehicle_upgrades.hpp"
 #include "game/menus/lock_controller.hpp"
 #include "game/menus/menu_objects.hpp"
 #include "game/menus/vehicle_specifications.hpp"
@@ -89,6 +92,7 @@ void VehicleSelectionController::VehicleSpecifications(int i) {
   const auto* specs = vehicle != nullptr ? vehicle->getComponent<ringway::VehicleSpecifications>() : nullptr;
   if (specs != nullptr) {
     specs->showOn(SpeedPower, BrakesPower, HandlingPower);
+    showUpgradesOn(engine().prefs(), i, SpeedPower, BrakesPower, HandlingPower);
   }
 }
 
@@ -152,7 +156,12 @@ void VehicleSelectionController::YesClick() {
   shareVehicleOwnership(gameObject().scene(), VehicleIndex);
   playClick(sound);
   VehicleDisplay();
-  engine().prefs().setInt(keys::SelectedVehicleNum, VehicleIndex);
+  chooseVehicle(gameObject().scene(), VehicleIndex);
+  if (MessageDialog* done = PurchaseDone.get(); done != nullptr && !lock->islocked) {
+    const auto at = indexIn(VehicleNames.size(), VehicleIndex);
+    done->Tell("You bought " + (at ? VehicleNames[*at] : "vehicle " + std::to_string(VehicleIndex + 1)) +
+               ". It is yours to drive.");
+  }
 }
 
 void VehicleSelectionController::NoClick() {
@@ -172,7 +181,7 @@ void VehicleSelectionController::BackToVehicleSelection() {
 }
 
 void VehicleSelectionController::PlayClick() {
-  engine().prefs().setInt(keys::SelectedVehicleNum, VehicleIndex);
+  chooseVehicle(gameObject().scene(), VehicleIndex);
   playClick(sound);
   setActiveIf(VehicleSelection, false);
   gameObject().setActive(false);
@@ -183,7 +192,7 @@ void VehicleSelectionController::Play2Click() {
   if (lock != nullptr && lock->islocked) {
     return;
   }
-  engine().prefs().setInt(keys::SelectedVehicleNum, VehicleIndex);
+  chooseVehicle(gameObject().scene(), VehicleIndex);
   playClick(sound);
   gameObject().setActive(false);
 }
@@ -195,7 +204,7 @@ void VehicleSelectionController::BackClick() {
 }
 
 void VehicleSelectionController::NextClick() {
-  engine().prefs().setInt(keys::SelectedVehicleNum, VehicleIndex);
+  chooseVehicle(gameObject().scene(), VehicleIndex);
   setActiveIf(MainMenu, true);
   setActiveIf(VehicleSelection, false);
 }

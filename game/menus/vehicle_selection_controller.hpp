@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -8,6 +9,8 @@
 #include "engine/ui/text.hpp"
 
 namespace ringway {
+
+class MessageDialog;
 
 class LockController;
 class SoundController;
@@ -28,6 +31,9 @@ class VehicleSelectionController : public rw::Component {
   rw::ObjectHandle VehicleSelectionObjs;
   rw::Handle<rw::ui::Text> TotalCoins;
   int totalCoinsCount = 0;
+  /// Says what was bought after a purchase, when set; names by vehicle index.
+  rw::Handle<MessageDialog> PurchaseDone;
+  std::vector<std::string> VehicleNames;
   int VehicleIndex = 0;
   rw::ObjectHandle SelectBtn;
   rw::ObjectHandle PlayBtn;

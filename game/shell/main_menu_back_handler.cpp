@@ -15,10 +15,10 @@ void MainMenuBackHandler::update() {
     return;
   }
   engine().log().info("Escape Button Pressed");
-  if (!dialog.isOpen()) {
-    GameExitButtonPressed();
-  } else {
+  if (dialog.isOpen()) {
     dialog.close(engine());
+  } else if (!takeBackStep(engine(), Steps)) {
+    GameExitButtonPressed();
   }
 }
 

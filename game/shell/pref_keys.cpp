@@ -18,6 +18,10 @@ std::string sceneVisited(std::string_view sceneName) {
   return std::string(sceneName);
 }
 
+std::string upgradeLevel(std::string_view part, int vehicle) {
+  return "Upgrade" + std::string(part) + std::to_string(vehicle);
+}
+
 std::string color(int vehicle) {
   return join("Color", vehicle);
 }

@@ -122,4 +122,8 @@ inline constexpr int MaxLevelStars = 3;
 namespace ringway::keys {
 // Play: 1 once the driving hints have been answered to the end; they are shown once per install.
 inline constexpr std::string_view TutorialSeen = "TutorialSeen";
+// Garage upgrades (no key of the original set): the level bought of one part of one vehicle.
+/// "Upgrade" + part + n, e.g. "UpgradeEngine2" for vehicle 2's engine.
+std::string upgradeLevel(std::string_view part, int vehicle);
+
 }  // namespace ringway::keys

@@ -161,6 +161,16 @@ TEST(Parser, ReadsEveryCommandIntoItsFields) {
       {"expect no-log \"Error\"", condition(K::Expect, condition(C::NoLog, "Error"))},
       {"expect not opened \"play.google\"",
        condition(K::Expect, negated(condition(C::Opened, "play.google")))},
+      {"expect played ring", condition(K::Expect, condition(C::Played, "ring"))},
+      {"until played click in Effects at < 0.5 within 3",
+       condition(K::Until,
+                 [] {
+                   Condition c = condition(C::Played, "click", Op::Less, f(0.5));
+                   c.group = "Effects";
+                   c.comparesGain = true;
+                   return c;
+                 }(),
+                 3.0)},
       {"call ZOLTApplication.LoadLevel 3",
        command(K::Call,
                [](Command& c) {
@@ -327,6 +337,10 @@ TEST(Parser, RejectsBadLinesWithAReason) {
       {"expect text Label Play", "after 'text Label'"},
       {"expect log Loaded", "log needs \"TEXT\" in quotes, got 'Loaded'"},
       {"expect opened", "missing \"TEXT\""},
+      {"expect played ring in Sfx",
+       "played ... in needs a mixer group (Music, Effects or Master), got 'Sfx'"},
+      {"expect played ring at == loud", "played ... at compares the gain with a number, got 'loud'"},
+      {"expect played", "missing CLIP"},
       {"call", "missing [OBJECT:]Type.Operation"},
       {"call Foo", "call needs [OBJECT:]Type.Operation, got 'Foo'"},
       {"call Foo.Bar.Baz", "call needs [OBJECT:]Type.Operation"},

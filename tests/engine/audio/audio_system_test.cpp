@@ -51,6 +51,29 @@ TEST_F(AudioSystemTest, HeadlessPlaysAreRecordedWithClipObjectGroupAndTime) {
   EXPECT_EQ(audio().played().back().group, "Master");
 }
 
+TEST_F(AudioSystemTest, EachPlayRecordsTheGainItIsFirstMixedAtAndAMarkSplitsOffTheRecentPlays) {
+  source->outputGroup = "Effects";
+  source->play();
+  audio().markPlayed();
+  audio().mixer().setFloat("EffectsVolume", -6.0206F);
+  source->play();
+  frames(1, Frame);
+  ASSERT_EQ(audio().played().size(), 2U);
+  EXPECT_FLOAT_EQ(audio().played()[0].gain, 0.5F) << "both were first mixed at -6 dB";
+  EXPECT_NEAR(audio().played()[1].gain, 0.5F, 1e-5F);
+  EXPECT_EQ(audio().playedMark(), 1U);
+
+  // Muted after the press but before the frame's mix: nothing was heard.
+  source->play();
+  audio().setListenerVolume(0.0F);
+  frames(1, Frame);
+  EXPECT_EQ(audio().played().back().gain, 0.0F);
+  EXPECT_NEAR(audio().played()[1].gain, 0.5F, 1e-5F) << "plays already mixed keep their gain";
+  audio().setListenerVolume(1.0F);
+  audio().clearPlayed();
+  EXPECT_EQ(audio().playedMark(), 0U);
+}
+
 TEST_F(AudioSystemTest, ASoundPlaysForItsLengthOnTheUnscaledClockWhateverTheTimeScale) {
   engine().setTimeScale(0.0F);
   source->play();

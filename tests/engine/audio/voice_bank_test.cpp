@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,26 @@ TEST_F(VoiceBankTest, NonLoopingVoicePlaysOnceThenEndsAndLeavesSilence) {
   EXPECT_THAT(mixLeft(bank, 5), ElementsAre(FloatEq(0.01F), FloatEq(0.02F), FloatEq(0.03F), 0.0F, 0.0F));
   EXPECT_FALSE(bank.playing(0));
   EXPECT_THAT(mixLeft(bank, 2), ElementsAre(0.0F, 0.0F));
+}
+
+TEST_F(VoiceBankTest, PitchReadsBetweenFramesAndChangesHowLongTheClipLasts) {
+  bank.setPitch(0, 0.5F);
+  bank.start(0, clip.get(), false, 1.0F);
+  EXPECT_THAT(mixLeft(bank, 7), ElementsAre(FloatEq(0.01F), FloatEq(0.015F), FloatEq(0.02F), FloatEq(0.025F),
+                                            FloatEq(0.03F), FloatEq(0.03F), 0.0F));
+  EXPECT_FALSE(bank.playing(0));
+
+  const auto six = ramp(6);
+  const auto nine = ramp(9);
+  bank.setPitch(0, 2.0F);
+  bank.start(0, six.get(), true, 1.0F);  // a loop at double speed: every other frame, wrapping
+  EXPECT_THAT(mixLeft(bank, 4), ElementsAre(FloatEq(0.01F), FloatEq(0.03F), FloatEq(0.05F), FloatEq(0.01F)));
+
+  bank.setPitch(0, std::numeric_limits<float>::quiet_NaN());  // plays as recorded
+  bank.setPitch(1, 100.0F);                                   // held at the top
+  bank.start(1, nine.get(), false, 1.0F);
+  bank.stop(0);
+  EXPECT_THAT(mixLeft(bank, 3), ElementsAre(FloatEq(0.01F), FloatEq(0.05F), FloatEq(0.09F)));
 }
 
 TEST_F(VoiceBankTest, LoopingVoiceWrapsAndKeepsPlayingUntilStopped) {

@@ -93,21 +93,74 @@ TEST_F(CompanyInfoTest, CloseRefusesWhileEitherNameIsMissingOrEmpty) {
   EXPECT_EQ(company->CompanyName->text, "Ringway Haulage");
 }
 
-TEST_F(CompanyInfoTest, ClearingANameStoresTheEmptyStringNotTheHint) {
+TEST_F(CompanyInfoTest, TheEditorOpensWithTheStoredNamesAndClearingOneStoresTheEmptyString) {
   prefs().setString(keys::CompanyName, "Old Name");
+  prefs().setString(keys::DriverName, "Sam");
   build();
   company->RememberCompanyInfo();
-  EXPECT_EQ(company->companyName->placeholder, "Old Name");
-  EXPECT_EQ(company->companyName->text(), "") << "the field itself starts empty";
+  company->EditButtonPressed();
+  EXPECT_EQ(company->companyName->text(), "Old Name");
+  EXPECT_EQ(company->DriverName->text(), "Sam");
   company->companyName->submit("New");
   company->companyName->submit("");
   company->OnEndEditString_CompanyName();
   EXPECT_TRUE(prefs().hasKey(keys::CompanyName));
   EXPECT_EQ(prefs().getString(keys::CompanyName), "");
   EXPECT_TRUE(log().containsSinceMark("On end edit string company name"));
-  prefs().setString(keys::DriverName, "Sam");
   company->Close();
   EXPECT_TRUE(shown("Dialog"));
+}
+
+TEST_F(CompanyInfoTest, DoneTakesNamesWhoseEditWasNeverEnded) {
+  build();
+  company->EditButtonPressed();
+  // Typed, then Tab or Done at once: no end of edit reached the profile.
+  company->companyName->setText("Ringway Haulage");
+  company->DriverName->setText("Sam");
+  company->Close();
+  EXPECT_FALSE(shown("Dialog"));
+  EXPECT_FALSE(shown("EditScreen"));
+  EXPECT_EQ(prefs().getString(keys::CompanyName), "Ringway Haulage");
+  EXPECT_EQ(prefs().getString(keys::DriverName), "Sam");
+}
+
+TEST_F(CompanyInfoTest, PickersMarkTheChoiceAndClosingOneWithoutAPickKeepsTheStoredPicture) {
+  prefs().setInt(keys::SelectedLogo, 3);
+  build();
+  std::vector<rw::Handle<rw::ui::Image>> logos;
+  for (int i = 0; i < 6; ++i) {
+    rw::GameObject& choice =
+        engine().scenes().active()->create("Logo" + std::to_string(i), company->LogoSelection.get());
+    logos.push_back(choice.addComponent<rw::ui::Image>().handleAs<rw::ui::Image>());
+  }
+  const auto marked = [&] {
+    int count = 0;
+    int at = -1;
+    for (int i = 0; i < 6; ++i) {
+      if (logos[static_cast<std::size_t>(i)]->color == glm::vec4(1.0F)) {
+        ++count;
+        at = i;
+      }
+    }
+    return count == 1 ? at : -1;
+  };
+  // Opened straight from the main menu, before the profile was ever read.
+  company->MM_LogoSelectionButtonPressed();
+  EXPECT_EQ(marked(), 3);
+  EXPECT_EQ(company->Logo->sprite, "logo_3");
+  company->SelectLogo(1);
+  EXPECT_EQ(marked(), 1);
+  company->CancelPicker();
+  EXPECT_FALSE(shown("LogoSelection"));
+  EXPECT_TRUE(shown("MainEditingInfo"));
+  EXPECT_EQ(company->Logo->sprite, "logo_3");
+  EXPECT_EQ(marked(), 3);
+  company->ChooseLogo();
+  EXPECT_EQ(prefs().getInt(keys::SelectedLogo), 3) << "choosing with no pick keeps the stored logo";
+
+  company->CancelEditing();
+  EXPECT_FALSE(shown("EditScreen"));
+  EXPECT_FALSE(shown("Profile")) << "it was not opened from the profile page";
 }
 
 TEST_F(CompanyInfoTest, NamesAreCutAtTheLimitAndLoseControlCharactersBeforeTheyAreStored) {
