@@ -17,7 +17,7 @@ timeout=${RINGWAY_FUZZ_TIMEOUT:-10}
 jobs=${RINGWAY_FUZZ_JOBS:-1}
 
 all_targets=(fuzz_ad_settings fuzz_brands fuzz_level_container fuzz_task_levels fuzz_vehicles fuzz_scenario
-  fuzz_prefs)
+  fuzz_prefs fuzz_icon_picture)
 targets=("$@")
 [[ ${#targets[@]} -gt 0 ]] || targets=("${all_targets[@]}")
 
@@ -50,6 +50,7 @@ seed() {
     fuzz_task_levels) first_levels "$root"/assets/levels/task_levels.xml >"$corpus"/first-levels.xml ;;
     fuzz_vehicles) cp "$root"/assets/vehicles/vehicles.xml "$corpus"/ ;;
     fuzz_scenario) cp "$root"/tests/scenarios/*.scn "$corpus"/ ;;
+    fuzz_icon_picture) cp "$root"/server/icons/*.png "$corpus"/ ;;
   esac
 }
 
