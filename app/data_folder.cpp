@@ -4,6 +4,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "game/levels/xml_file.hpp"
+
 namespace ringway {
 
 std::filesystem::path DataFolder::defaultPath() {
@@ -30,6 +32,8 @@ std::optional<std::string> DataFolder::prepare(const std::filesystem::path& fold
   if (std::filesystem::is_empty(folder, error)) {
     std::ofstream(folder / MarkerName) << "This folder holds Ringway's saved data.\n";
   }
+  // Files a killed save left half-written are of no use to anyone and would pile up.
+  removeStaleReplacements(folder);
   return std::nullopt;
 }
 
