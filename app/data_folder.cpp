@@ -37,6 +37,16 @@ std::optional<std::string> DataFolder::prepare(const std::filesystem::path& fold
   return std::nullopt;
 }
 
+bool DataFolder::holdsSavedData(const std::filesystem::path& folder) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.path().filename() != MarkerName) {
+      return true;
+    }
+  }
+  return false;
+}
+
 std::optional<std::string> DataFolder::empty(const std::filesystem::path& folder) {
   std::error_code error;
   if (!std::filesystem::exists(folder, error)) {

@@ -172,11 +172,18 @@ std::filesystem::path temporaryFolder() {
 
 }  // namespace
 
-int playDemo(const DemoSettings& settings, std::ostream& out) {
+int playDemo(const DemoSettings& settings, std::ostream& out, std::ostream& err) {
   const bool temporary = !settings.dataFolder.has_value();
   const std::filesystem::path folder = settings.dataFolder.value_or(temporaryFolder());
+  // The demo starts from nothing; a player's progress is never replaced without being asked.
+  if (!temporary && !settings.overwrite && DataFolder::holdsSavedData(folder)) {
+    err << "ringway: " << folder.string()
+        << " holds saved progress, which the demo would replace; give --demo-overwrite to start over "
+           "there, or leave out --data-dir to play in a temporary folder\n";
+    return 2;
+  }
   if (auto error = DataFolder::empty(folder)) {
-    out << "ringway: " << *error << '\n';
+    err << "ringway: " << *error << '\n';
     return 2;
   }
   const auto started = std::chrono::steady_clock::now();

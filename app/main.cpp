@@ -36,9 +36,9 @@ int main(int argc, char** argv) {
   }
 
   if (options.mode == ringway::RunMode::Demo) {
-    const ringway::DemoSettings demo{options.dataFolder, options.levels, options.fps,
-                                     options.seed.value_or(0), options.adsServer};
-    return ringway::playDemo(demo, std::cout);
+    const ringway::DemoSettings demo{options.dataFolder,       options.levels,    options.fps,
+                                     options.seed.value_or(0), options.adsServer, options.demoOverwrite};
+    return ringway::playDemo(demo, std::cout, std::cerr);
   }
   const std::filesystem::path dataFolder = options.dataFolder.value_or(ringway::DataFolder::defaultPath());
   if (auto error = ringway::DataFolder::prepare(dataFolder)) {
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     std::cout << "No display available (" << windowError
               << "); the autopilot plays the levels headless instead.\n";
     const ringway::DemoSettings demo{std::nullopt, options.levels, options.fps, seed, options.adsServer};
-    return ringway::playDemo(demo, std::cout);
+    return ringway::playDemo(demo, std::cout, std::cerr);
   }
   return ringway::playHeadlessTour(dataFolder, seed, options.fps, std::cout, options.adsServer);
 }

@@ -77,6 +77,17 @@ CommandLineResult parseCommandLine(std::span<const std::string_view> arguments) 
         return failure("--demo takes no value");
       }
       demoGiven = true;
+    } else if (name == "--demo-overwrite") {
+      if (!flag()) {
+        return failure("--demo-overwrite takes no value");
+      }
+      options.demoOverwrite = true;
+    } else if (name == "--screenshot-dir") {
+      const auto value = takesValue();
+      if (!value || value->empty()) {
+        return failure("--screenshot-dir needs a folder name");
+      }
+      options.screenshotFolder = std::filesystem::path(std::string(*value));
     } else if (name == "--levels") {
       const auto value = takesValue();
       const auto levels = value ? parseWhole<int>(*value) : std::nullopt;
@@ -148,6 +159,9 @@ CommandLineResult parseCommandLine(std::span<const std::string_view> arguments) 
   if (scenarioGiven && demoGiven) {
     return failure("--scenario and --demo cannot be combined");
   }
+  if (options.demoOverwrite && !demoGiven) {
+    return failure("--demo-overwrite goes with --demo");
+  }
   if (options.offscreen && (headlessGiven || demoGiven)) {
     return failure(std::string(headlessGiven ? "--headless" : "--demo") +
                    " and --offscreen cannot be combined");
@@ -181,11 +195,16 @@ std::string usageText() {
          "  --fullscreen        fill the screen (F11 switches while playing)\n"
          "  --demo              the autopilot plays the levels headless from a fresh start and\n"
          "                      prints one line per level and a summary\n"
+         "                      (in a temporary folder unless --data-dir names one; a folder\n"
+         "                      holding saved progress is refused, exit 2)\n"
+         "  --demo-overwrite    let the demo replace the saved progress in --data-dir\n"
          "  --levels N          how many levels the demo plays, 1 to 50 (default 50)\n"
          "  --scenario FILE     run a scenario file headless; exit 0 when every expectation held,\n"
          "                      1 when one failed, 2 when the file could not be run\n"
          "  --data-dir DIR      folder for saved progress and settings\n"
          "                      (default: $XDG_DATA_HOME/ringway or ~/.local/share/ringway)\n"
+         "  --screenshot-dir DIR\n"
+         "                      folder for screenshots (default: screenshots/ in the data folder)\n"
          "  --fps N             frames per second of simulated time, 1 to 1000 (default 60)\n"
          "  --seed N            seed of the random numbers (default 0 for scenarios)\n"
          "  --ads-server URL    base address of the advertisement settings server for this run\n"

@@ -31,6 +31,10 @@ struct CommandLine {
   /// Base address of the advertisement settings server for this run (an http:// or https://
   /// address); empty: the one the game's identifiers asset names.
   std::string adsServer;
+  /// `--demo-overwrite`: the demo may replace the saved progress in `--data-dir`.
+  bool demoOverwrite = false;
+  /// `--screenshot-dir`: where screenshots go; absent: the data folder's `screenshots/`.
+  std::optional<std::filesystem::path> screenshotFolder;
 };
 
 /// Either the options, or the one-line error for a bad command line.

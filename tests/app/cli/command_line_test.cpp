@@ -32,6 +32,11 @@ TEST(CommandLineTest, ReadsEveryOptionInBothForms) {
   EXPECT_EQ(parseArgs({"--ads-server=HTTPS://ads.example.com"}).options->adsServer,
             "HTTPS://ads.example.com");
   EXPECT_EQ(parseArgs({}).options->adsServer, "") << "absent: the shipped address";
+
+  const auto demo = parseArgs({"--demo", "--demo-overwrite", "--screenshot-dir=shots"});
+  ASSERT_TRUE(demo.options) << demo.error;
+  EXPECT_TRUE(demo.options->demoOverwrite);
+  EXPECT_EQ(demo.options->screenshotFolder, std::filesystem::path("shots"));
 }
 
 TEST(CommandLineTest, DefaultsToPlayAtSixtyFrames) {
@@ -68,6 +73,8 @@ TEST(CommandLineTest, BadArgumentsGiveOneLineErrors) {
       {{"--ads-server", "ftp://127.0.0.1/"}, "got 'ftp://127.0.0.1/'"},
       {{"--ads-server", "127.0.0.1:9000"}, "got '127.0.0.1:9000'"},
       {{"--ads-server=http://"}, "got 'http://'"},
+      {{"--demo-overwrite"}, "--demo-overwrite goes with --demo"},
+      {{"--screenshot-dir"}, "--screenshot-dir needs a folder name"},
   };
   for (const auto& c : cases) {
     const auto result = parseArgs(c.arguments);
