@@ -52,8 +52,8 @@ int main(int argc, char** argv) {
   window.fullscreen = options.fullscreen;
   std::string windowError;
   if (options.mode == ringway::RunMode::Scenario) {
-    ringway::scenario::RunSettings settings{
-        dataFolder, options.fps, options.seed.value_or(0), {}, options.adsServer};
+    ringway::scenario::RunSettings settings{dataFolder, options.fps,       options.seed.value_or(0),
+                                            {},         options.adsServer, options.screenshotFolder};
     std::unique_ptr<rw::SdlWindow> screen;
     if (options.offscreen) {
       screen = rw::SdlWindow::open(window, windowError);
@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
   }
   const std::uint64_t seed = options.seed.value_or(
       static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-  const ringway::window::ScreenRunOptions screenRun{window, dataFolder, seed, options.fps, options.adsServer};
+  const ringway::window::ScreenRunOptions screenRun{window,      dataFolder,        seed,
+                                                    options.fps, options.adsServer, options.screenshotFolder};
   if (options.offscreen) {
     std::unique_ptr<rw::SdlWindow> screen = rw::SdlWindow::open(window, windowError);
     if (screen == nullptr) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/window/screen_session.hpp"
+#include "game/screenshots/screenshot_folder.hpp"
 #include "game/shell/scene_names.hpp"
 #include "game/shell/zolt_application.hpp"
 
@@ -59,6 +60,9 @@ class OffscreenTour {
 
 int playOffscreen(rw::SdlWindow& window, const ScreenRunOptions& options, std::ostream& out) {
   ScreenSession session(window, options.dataFolder, options.seed, options.adsServer);
+  if (options.screenshotFolder) {
+    installScreenshotFolder(session.engine(), *options.screenshotFolder);
+  }
   if (const auto& problem = session.problem()) {
     out << "ringway: the offscreen window cannot draw: " << *problem << '\n';
     return 2;

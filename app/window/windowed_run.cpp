@@ -4,6 +4,7 @@
 #include "app/window/screen_attachment.hpp"
 #include "app/window/screen_session.hpp"
 #include "engine/ui/draw/interface_painter.hpp"
+#include "game/screenshots/screenshot_folder.hpp"
 
 namespace ringway::window {
 namespace {
@@ -25,6 +26,9 @@ class TypedText final : public rw::TextInputSink {
 std::optional<int> playWindowed(rw::SdlWindow& window, const ScreenRunOptions& options,
                                 std::string& problem) {
   ScreenSession session(window, options.dataFolder, options.seed, options.adsServer);
+  if (options.screenshotFolder) {
+    installScreenshotFolder(session.engine(), *options.screenshotFolder);
+  }
   if (session.problem()) {
     problem = "the window cannot draw: " + *session.problem();
     return std::nullopt;
