@@ -17,7 +17,7 @@ timeout=${RINGWAY_FUZZ_TIMEOUT:-10}
 jobs=${RINGWAY_FUZZ_JOBS:-1}
 
 all_targets=(fuzz_ad_settings fuzz_brands fuzz_level_container fuzz_task_levels fuzz_vehicles fuzz_scenario
-  fuzz_prefs fuzz_icon_picture)
+  fuzz_prefs fuzz_icon_picture fuzz_gameplay_settings fuzz_app_ids fuzz_scenario_run)
 targets=("$@")
 [[ ${#targets[@]} -gt 0 ]] || targets=("${all_targets[@]}")
 
@@ -51,6 +51,8 @@ seed() {
     fuzz_vehicles) cp "$root"/assets/vehicles/vehicles.xml "$corpus"/ ;;
     fuzz_scenario) cp "$root"/tests/scenarios/*.scn "$corpus"/ ;;
     fuzz_icon_picture) cp "$root"/server/icons/*.png "$corpus"/ ;;
+    fuzz_gameplay_settings) cp "$root"/assets/ads/Resources/GameplaySettings.xml "$corpus"/ ;;
+    fuzz_app_ids) cp "$root/assets/ads/Resources/ZOLT Ids.xml" "$corpus"/app-ids.xml ;;
   esac
 }
 
