@@ -8,6 +8,7 @@
 
 #include "app/data_folder.hpp"
 #include "app/game_session.hpp"
+#include "app/stop_signal.hpp"
 #include "engine/ui/button.hpp"
 #include "game/driving/autopilot.hpp"
 #include "game/driving/gameplay_screens_handler.hpp"
@@ -56,7 +57,7 @@ class Demo {
   template <class Done>
   bool runUntil(Done done, double seconds) {
     const auto limit = static_cast<long>(seconds / frame_);
-    for (long i = 0; i < limit; ++i) {
+    for (long i = 0; i < limit && !stopRequested(); ++i) {
       if (done()) {
         return true;
       }
@@ -205,9 +206,11 @@ int playDemo(const DemoSettings& settings, std::ostream& out, std::ostream& err)
       engine.prefs().setInt(keys::SelectedLevel, 0);
       ZOLTApplication::LoadLevel(engine, scenes::GamePlay);
     }
-    for (int level = 0; level < settings.levels; ++level) {
+    for (int level = 0; level < settings.levels && !stopRequested(); ++level) {
       if (!demo.reachGamePlay()) {
-        out << "Level " << level + 1 << " never started\n";
+        if (!stopRequested()) {
+          out << "Level " << level + 1 << " never started\n";
+        }
         break;
       }
       const double startedAt = engine.time().unscaledTime;

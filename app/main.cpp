@@ -1,4 +1,6 @@
 // ringway: the game's entry point. Parses the command line and hands over to a run mode.
+#include <SDL_hints.h>
+
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -11,10 +13,17 @@
 #include "app/demo.hpp"
 #include "app/headless_tour.hpp"
 #include "app/scenario/runner.hpp"
+#include "app/stop_signal.hpp"
 #include "app/window/offscreen_run.hpp"
 #include "app/window/screen_attachment.hpp"
 #include "app/window/windowed_run.hpp"
 #include "engine/platform/sdl_window.hpp"
+
+namespace {
+
+int runGame(const ringway::CommandLine& options);
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
@@ -34,7 +43,21 @@ int main(int argc, char** argv) {
     default:
       break;
   }
+  // SDL would turn the signals into a quit event that only the windowed loop reads; the game's own
+  // handlers reach every run.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  ringway::installStopSignals();
+  const int status = runGame(options);
+  if (ringway::stopRequested()) {
+    std::cerr << "ringway: stopped by " << ringway::stopSignalName() << '\n';
+    return ringway::stoppedExitStatus();
+  }
+  return status;
+}
 
+namespace {
+
+int runGame(const ringway::CommandLine& options) {
   if (options.mode == ringway::RunMode::Demo) {
     const ringway::DemoSettings demo{options.dataFolder,       options.levels,    options.fps,
                                      options.seed.value_or(0), options.adsServer, options.demoOverwrite};
@@ -93,3 +116,5 @@ int main(int argc, char** argv) {
   }
   return ringway::playHeadlessTour(dataFolder, seed, options.fps, std::cout, options.adsServer);
 }
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "app/scenario/condition_check.hpp"
 #include "app/scenario/parser.hpp"
 #include "app/scenario/state_dump.hpp"
+#include "app/stop_signal.hpp"
 #include "engine/core/input.hpp"
 #include "engine/render/render_device.hpp"
 #include "engine/ui/button.hpp"
@@ -112,13 +113,17 @@ bool ScenarioRunner::fail(const Command& command, const std::string& actual) {
 
 void ScenarioRunner::runFrames(std::int64_t count) {
   const float frameSeconds = 1.0F / static_cast<float>(settings_.fps);
-  for (std::int64_t i = 0; i < count; ++i) {
+  for (std::int64_t i = 0; i < count && !stopRequested(); ++i) {
     session_->frame(frameSeconds);
   }
 }
 
 RunSummary ScenarioRunner::run(const Script& script) {
   for (const Command& command : script.commands) {
+    if (stopRequested()) {
+      summary_.stopped = true;
+      break;
+    }
     if (!execute(command)) {
       summary_.stopped = true;
       break;
@@ -330,7 +335,7 @@ bool ScenarioRunner::waitUntil(const Command& command) {
   }
   const std::int64_t limit = framesFor(command.within, settings_.fps);
   CheckResult result = check(command.condition, *game);
-  for (std::int64_t frame = 0; !result.holds && frame < limit; ++frame) {
+  for (std::int64_t frame = 0; !result.holds && frame < limit && !stopRequested(); ++frame) {
     runFrames(1);
     result = check(command.condition, *game);
   }
@@ -513,6 +518,12 @@ int runScenarioFile(const std::filesystem::path& file, const RunSettings& settin
 
   ScenarioRunner runner(settings, out);
   const RunSummary summary = runner.run(parsed.script);
+  if (stopRequested()) {
+    // The session has ended and flushed the store; what ran so far is reported as usual.
+    out << summary.passed << " passed, " << summary.failed << " failed; stopped by " << stopSignalName()
+        << '\n';
+    return stoppedExitStatus();
+  }
   out << summary.passed << " passed, " << summary.failed << " failed\n";
   if (summary.unusable) {
     return 2;

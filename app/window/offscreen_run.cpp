@@ -4,6 +4,7 @@
 #include <chrono>
 #include <string>
 
+#include "app/stop_signal.hpp"
 #include "app/window/screen_session.hpp"
 #include "game/screenshots/screenshot_folder.hpp"
 #include "game/shell/scene_names.hpp"
@@ -29,7 +30,7 @@ class OffscreenTour {
     ++frames_;
   }
   bool until(const std::string& scene) {
-    for (int i = 0; static_cast<float>(i) * frame_ < SecondsToArrive; ++i) {
+    for (int i = 0; static_cast<float>(i) * frame_ < SecondsToArrive && !stopRequested(); ++i) {
       step();
       if (session_.engine().scenes().activeName() == scene) {
         return true;
@@ -38,7 +39,7 @@ class OffscreenTour {
     return false;
   }
   void stay(float seconds) {
-    for (int i = 0; static_cast<float>(i) * frame_ < seconds; ++i) {
+    for (int i = 0; static_cast<float>(i) * frame_ < seconds && !stopRequested(); ++i) {
       step();
     }
   }
@@ -79,17 +80,17 @@ int playOffscreen(rw::SdlWindow& window, const ScreenRunOptions& options, std::o
   session.launch();
   OffscreenTour tour(session, options.fps);
   int status = 0;
-  if (!tour.until(scenes::MainMenu)) {
+  if (!tour.until(scenes::MainMenu) && !stopRequested()) {
     out << "The main menu never opened\n";
     status = 1;
   }
   for (const char* stop : TourStops) {
-    if (status != 0) {
+    if (status != 0 || stopRequested()) {
       break;
     }
     tour.stay(SecondsPerStop);
     ZOLTApplication::LoadLevel(session.engine(), stop);
-    if (!tour.until(stop)) {
+    if (!tour.until(stop) && !stopRequested()) {
       out << "Scene " << stop << " never opened\n";
       status = 1;
     }

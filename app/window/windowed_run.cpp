@@ -1,5 +1,6 @@
 #include "app/window/windowed_run.hpp"
 
+#include "app/stop_signal.hpp"
 #include "app/window/frame_pacer.hpp"
 #include "app/window/screen_attachment.hpp"
 #include "app/window/screen_session.hpp"
@@ -41,7 +42,7 @@ std::optional<int> playWindowed(rw::SdlWindow& window, const ScreenRunOptions& o
   TypedText typed(painter->textEntry());
   bool fullscreen = options.window.fullscreen;
   FramePacer pacer;
-  while (!platform.quitRequested()) {
+  while (!platform.quitRequested() && !stopRequested()) {
     const rw::PumpResult events = platform.events().pump(engine.input(), &typed);
     if (events.quit) {
       break;

@@ -7,7 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const ringway::fuzz::ScratchFolder folder("ringway-fuzz-app-ids");
-  const std::filesystem::path file = folder.path() / (std::string(ringway::ZOLTSettings::ResourceName) + ".xml");
+  const std::filesystem::path file =
+      folder.path() / (std::string(ringway::ZOLTSettings::ResourceName) + ".xml");
   std::ofstream(file, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   ringway::ZOLTSettings::UseResourceFolder(folder.path());
