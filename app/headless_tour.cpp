@@ -42,12 +42,17 @@ void runFor(GameSession& session, float seconds, int fps) {
 int playHeadlessTour(const std::filesystem::path& dataFolder, std::uint64_t seed, int fps, std::ostream& out,
                      const std::string& adsServer) {
   GameSession session(dataFolder, seed, adsServer);
-  session.log().setEcho([&out](const rw::LogLine& line) {
+  const auto echo = [&out](const rw::LogLine& line) {
     const char* level = line.level == rw::LogLevel::Error     ? "error"
                         : line.level == rw::LogLevel::Warning ? "warning"
                                                               : "info";
     out << '[' << level << "] " << line.text << '\n';
-  });
+  };
+  // What the session logged while it was being made (the store's problems above all) comes first.
+  for (const rw::LogLine& line : session.log().lines()) {
+    echo(line);
+  }
+  session.log().setEcho(echo);
   out << "Ringway headless session; data folder " << dataFolder.string() << '\n';
   session.launch();
   if (!runUntilScene(session, scenes::MainMenu, fps) && !stopRequested()) {

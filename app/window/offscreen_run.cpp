@@ -68,12 +68,17 @@ int playOffscreen(rw::SdlWindow& window, const ScreenRunOptions& options, std::o
     out << "ringway: the offscreen window cannot draw: " << *problem << '\n';
     return 2;
   }
-  session.log().setEcho([&out](const rw::LogLine& line) {
+  const auto echo = [&out](const rw::LogLine& line) {
     const char* level = line.level == rw::LogLevel::Error     ? "error"
                         : line.level == rw::LogLevel::Warning ? "warning"
                                                               : "info";
     out << '[' << level << "] " << line.text << '\n';
-  });
+  };
+  // What the session logged while it was being made (the store's problems above all) comes first.
+  for (const rw::LogLine& line : session.log().lines()) {
+    echo(line);
+  }
+  session.log().setEcho(echo);
   const glm::ivec2 size = window.drawableSize();
   out << "Ringway offscreen session at " << size.x << " x " << size.y << "; data folder "
       << options.dataFolder.string() << '\n';

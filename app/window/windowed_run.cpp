@@ -34,6 +34,9 @@ std::optional<int> playWindowed(rw::SdlWindow& window, const ScreenRunOptions& o
     problem = "the window cannot draw: " + *session.problem();
     return std::nullopt;
   }
+  for (const rw::LogLine& line : session.log().lines()) {
+    rw::Log::echoToStderr(line);
+  }
   session.log().setEcho(rw::Log::echoToStderr);
   session.launch();
   rw::Engine& engine = session.engine();

@@ -168,7 +168,11 @@ TEST_F(PrefsTest, EmptyFileIsAnEmptyStoreNotDamage) {
     auto store = open();
     store->setInt("coins", 3);
   }
+  // The player is told why the progress is gone, once; the store the game wrote is not empty.
+  EXPECT_EQ(warnings(), 1U);
+  EXPECT_EQ(log_.count(rw::LogLevel::Warning, "is empty (0 bytes); starting with empty preferences"), 1U);
   EXPECT_EQ(open()->getInt("coins"), 3);
+  EXPECT_EQ(warnings(), 1U);
   EXPECT_EQ(errors(), 0U);
   EXPECT_FALSE(fs::exists(withSuffix(file(), ".corrupt-1")));
 }
