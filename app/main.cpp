@@ -13,10 +13,12 @@
 #include "app/demo.hpp"
 #include "app/headless_tour.hpp"
 #include "app/scenario/runner.hpp"
+#include "app/shipped_data.hpp"
 #include "app/stop_signal.hpp"
 #include "app/window/offscreen_run.hpp"
 #include "app/window/screen_attachment.hpp"
 #include "app/window/windowed_run.hpp"
+#include "content/asset_folder.hpp"
 #include "engine/platform/sdl_window.hpp"
 
 namespace {
@@ -46,6 +48,10 @@ int main(int argc, char** argv) {
   // SDL would turn the signals into a quit event that only the windowed loop reads; the game's own
   // handlers reach every run.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (auto damaged = ringway::checkShippedData(ringway::content::assetFolder())) {
+    std::cerr << "ringway: " << *damaged << "; reinstall the game\n";
+    return 2;
+  }
   ringway::installStopSignals();
   const int status = runGame(options);
   if (ringway::stopRequested()) {
