@@ -11,7 +11,7 @@ namespace {
 
 /// An asset folder with the shipped vehicles and the given levels text.
 std::filesystem::path assetsWithLevels(const testing::TempDir& dir, const std::string& levels) {
-  const std::filesystem::path assets = dir.path() / "assets";
+  std::filesystem::path assets = dir.path() / "assets";
   std::filesystem::create_directories(assets / "levels");
   std::filesystem::create_directories(assets / "vehicles");
   std::filesystem::copy_file(std::filesystem::path(RINGWAY_SOURCE_DIR) / "assets/vehicles/vehicles.xml",
