@@ -77,9 +77,10 @@ summary() {
   local executed time
   executed=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
-  time=$(( $(date +%s) - ${started[$target]} ))
+  # libFuzzer's own count of the seconds it ran; the clock here would add the time waiting for a slot.
+  time=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log" | tail -1)
   if [[ $status -eq 0 ]]; then
-    echo "fuzz: $target passed: ${executed:-?} runs in ${time} s, ${rate:-?} runs/s"
+    echo "fuzz: $target passed: ${executed:-?} runs in ${time:-?} s, ${rate:-?} runs/s"
   else
     echo "fuzz: $target FAILED (status $status); the end of its log ($log):"
     tail -n 60 "$log"
@@ -88,7 +89,7 @@ summary() {
 
 rm -rf "$build/artifacts"
 failed=0
-declare -A pids=() started=()
+declare -A pids=()
 for target in "${targets[@]}"; do
   while [[ ${#pids[@]} -ge $jobs ]]; do
     for running in "${!pids[@]}"; do
@@ -103,7 +104,6 @@ for target in "${targets[@]}"; do
     [[ ${#pids[@]} -lt $jobs ]] || sleep 1
   done
   if [[ -n $runs ]]; then echo "fuzz: running $target for $runs inputs"; else echo "fuzz: running $target for $seconds s"; fi
-  started[$target]=$(date +%s)
   run "$target" &
   pids[$target]=$!
 done

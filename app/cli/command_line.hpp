@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ringway {
 
@@ -47,7 +48,10 @@ struct CommandLineResult {
 /// or after "=" ("--fps 30", "--fps=30").
 [[nodiscard]] CommandLineResult parseCommandLine(std::span<const std::string_view> arguments);
 
-/// The text `--help` prints.
+/// The text `--help` prints, made from the same table the parser reads options by.
 [[nodiscard]] std::string usageText();
+
+/// Every option the usage text lists, as written on the command line ("--fps").
+[[nodiscard]] std::vector<std::string_view> optionNames();
 
 }  // namespace ringway

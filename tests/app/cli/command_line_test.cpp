@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 namespace ringway {
@@ -81,6 +85,34 @@ TEST(CommandLineTest, BadArgumentsGiveOneLineErrors) {
     EXPECT_FALSE(result.options) << c.arguments.front();
     EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
     EXPECT_EQ(result.error.find('\n'), std::string::npos);
+  }
+}
+
+/// Whether `text` holds `name` as a whole option (not the start of a longer one, as
+/// --demo is of --demo-overwrite).
+bool mentions(const std::string& text, std::string_view name) {
+  for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+    const std::size_t after = at + name.size();
+    if (after == text.size() ||
+        (text[after] != '-' && std::isalpha(static_cast<unsigned char>(text[after])) == 0)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST(CommandLineTest, TheUsageTextAndTheReadmeListEveryOption) {
+  std::ifstream readmeFile(std::filesystem::path(RINGWAY_SOURCE_DIR) / "README.md");
+  const std::string readme{std::istreambuf_iterator<char>(readmeFile), std::istreambuf_iterator<char>()};
+  const std::size_t running = readme.find("## Running");
+  ASSERT_NE(running, std::string::npos);
+  const std::string block = readme.substr(running, readme.find("\n## ", running + 1) - running);
+  const std::string usage = usageText();
+  const std::vector<std::string_view> names = optionNames();
+  ASSERT_GE(names.size(), 15U);
+  for (const std::string_view name : names) {
+    EXPECT_TRUE(mentions(usage, name)) << name << " is missing from --help";
+    EXPECT_TRUE(mentions(block, name)) << name << " is missing from the README's Running block";
   }
 }
 
