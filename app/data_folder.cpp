@@ -32,8 +32,11 @@ std::optional<std::string> DataFolder::prepare(const std::filesystem::path& fold
   if (std::filesystem::is_empty(folder, error)) {
     std::ofstream(folder / MarkerName) << "This folder holds Ringway's saved data.\n";
   }
-  // Files a killed save left half-written are of no use to anyone and would pile up.
-  removeStaleReplacements(folder);
+  // Files a killed save left half-written are of no use to anyone and would pile up. Only in a
+  // folder that is the game's: one named by mistake is never swept.
+  if (std::filesystem::exists(folder / MarkerName, error)) {
+    removeStaleReplacements(folder);
+  }
   return std::nullopt;
 }
 

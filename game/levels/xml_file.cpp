@@ -40,10 +40,11 @@ int createReplacement(const std::filesystem::path& temporary) {
   return fd;
 }
 
-/// The process id in a name ending ".tmp-<digits>", or 0.
+/// The process id in a name "<file>.xml.tmp-<digits>", or 0. Only the game's own XML files are
+/// replaced this way, so nothing else of that shape is ever taken for a leftover.
 long replacementOwner(const std::string& name) {
   const std::size_t mark = name.rfind(ReplacementMark);
-  if (mark == std::string::npos || mark == 0) {
+  if (mark == std::string::npos || !std::string_view(name).substr(0, mark).ends_with(".xml") || mark == 4) {
     return 0;
   }
   const std::string_view digits = std::string_view(name).substr(mark + ReplacementMark.size());

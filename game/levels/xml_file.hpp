@@ -18,7 +18,7 @@ namespace ringway {
 [[nodiscard]] std::filesystem::path replacementPath(const std::filesystem::path& path);
 
 /// Removes what killed replacements left behind under `folder` (and up to three folders down):
-/// files and links named `<file>.tmp-<id>` whose process is gone. The number removed.
+/// files and links named `<file>.xml.tmp-<id>` whose process is gone. The number removed.
 int removeStaleReplacements(const std::filesystem::path& folder);
 
 /// Reads a whole file of at most `limit` bytes. Nothing and the error text on failure.

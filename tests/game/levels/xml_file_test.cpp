@@ -62,6 +62,7 @@ TEST(XmlFileTest, LeftoversOfEndedProcessesAreRemovedAndOthersKept) {
       dir.path() / ("other.xml.tmp-" + running),  // a game still running owns it
       dir.path() / "notes.tmp-x",                 // not a replacement's name
       dir.path() / ".tmp-12",                     // no file before the mark
+      dir.path() / ("photo.png.tmp-" + ended),    // not one of the game's XML files
   };
   for (const auto& path : kept) {
     writeText(path, "x");
