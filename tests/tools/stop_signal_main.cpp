@@ -4,12 +4,15 @@
 // wrote.
 //
 //   ringway_stop_signals --ringway EXE --work DIR
+#include <sqlite3.h>
+
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,9 +36,28 @@ struct Case {
   std::vector<std::string> arguments;  // after the program, before --data-dir
   const char* key;                     // a key the run writes early
   int value;
-  /// Time the run plays before the signal, once its store exists: long enough to write `key`.
-  std::chrono::milliseconds play = 1500ms;
+  /// Time the run plays on after `key` is saved, before the signal.
+  std::chrono::milliseconds play = 300ms;
 };
+
+/// The key's saved value, read through a read-only connection beside the running game (the
+/// store's file uses write-ahead logging, so a reader never blocks it); empty while not saved.
+std::optional<long long> savedValue(const fs::path& file, const char* key) {
+  sqlite3* db = nullptr;
+  std::optional<long long> value;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &select, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(select, 1, key, -1, SQLITE_STATIC);
+      if (sqlite3_step(select) == SQLITE_ROW) {
+        value = sqlite3_column_int64(select, 0);
+      }
+    }
+    sqlite3_finalize(select);
+  }
+  sqlite3_close(db);
+  return value;
+}
 
 std::string readFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -57,9 +79,15 @@ std::string runCase(const fs::path& ringway, const fs::path& work, const Case& c
   if (!game.started()) {
     return "cannot start " + ringway.string();
   }
+  // The run is well under way once the key it writes early is saved; the signal comes then.
+  const fs::path store = data / rw::PreferenceStore::FileName;
   const auto deadline = std::chrono::steady_clock::now() + StartLimit;
-  while (!fs::exists(data / rw::PreferenceStore::FileName) && std::chrono::steady_clock::now() < deadline) {
-    if (const auto early = game.wait(10ms)) {
+  while (!(fs::exists(store) && savedValue(store, c.key) == c.value)) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      game.stop();
+      return std::string("never saved ") + c.key;
+    }
+    if (const auto early = game.wait(50ms)) {
       const std::string output = readFile(folder / "output.txt");
       if (output.find("cannot draw offscreen") != std::string::npos) {
         skipped = true;
@@ -82,13 +110,18 @@ std::string runCase(const fs::path& ringway, const fs::path& work, const Case& c
   if (output.find(signal == SIGINT ? "stopped by SIGINT" : "stopped by SIGTERM") == std::string::npos) {
     return "did not say it was stopped:\n" + output;
   }
+  // SQLite removes the write-ahead log when the last connection closes cleanly; a killed run
+  // leaves it behind.
+  if (fs::exists(data / (std::string(rw::PreferenceStore::FileName) + "-wal"))) {
+    return "the store was not closed: its write-ahead log is still there";
+  }
   rw::Log log;
-  const rw::PreferenceStore store(data / rw::PreferenceStore::FileName, log);
+  const rw::PreferenceStore reopened(store, log);
   if (!log.lines().empty()) {
     return "the store did not open cleanly: " + log.lines().front().text;
   }
-  if (store.getInt(c.key) != c.value) {
-    return std::string("the store lost ") + c.key + " (holds " + std::to_string(store.getInt(c.key)) + ")";
+  if (reopened.getInt(c.key) != c.value) {
+    return std::string("the store lost ") + c.key + " (holds " + std::to_string(reopened.getInt(c.key)) + ")";
   }
   return {};
 }
@@ -112,7 +145,7 @@ int main(int argc, char** argv) {
        {"--offscreen", "--width", "320", "--height", "180", "--scenario", "SCENARIO"},
        "SignalProbe",
        7},
-      {"offscreen", {"--offscreen"}, "LaunchedCount", 1, 4s},
+      {"offscreen", {"--offscreen"}, "LaunchedCount", 1},
       {"demo", {"--demo"}, "TotalLevels", 50},
   };
   int failures = 0;
