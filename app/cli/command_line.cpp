@@ -42,7 +42,7 @@ using Problem = std::optional<std::string>;
 
 /// One command-line option: how it is written, what it does (the usage text), and how it is
 /// read. The parser and the usage text both come from this one table, so they cannot disagree.
-struct OptionSpec {
+struct OptionEntry {
   std::string_view name;
   /// The value's name in the usage text ("N", "FILE"); empty for an option without a value.
   std::string_view value;
@@ -77,7 +77,7 @@ Problem readSide(Reading& r, std::string_view value, std::string_view name, int&
   return std::nullopt;
 }
 
-constexpr std::array<OptionSpec, 17> Options{{
+constexpr std::array<OptionEntry, 17> Options{{
     {"--headless", "", "play a headless session and print its log\n",
      [](Reading& r, std::string_view) -> Problem {
        r.headlessGiven = true;
@@ -192,9 +192,9 @@ constexpr std::array<OptionSpec, 17> Options{{
      }},
 }};
 
-const OptionSpec* findOption(std::string_view name) {
-  const auto* found =
-      std::find_if(Options.begin(), Options.end(), [&](const OptionSpec& spec) { return spec.name == name; });
+const OptionEntry* findOption(std::string_view name) {
+  const auto* found = std::find_if(Options.begin(), Options.end(),
+                                   [&](const OptionEntry& entry) { return entry.name == name; });
   return found != Options.end() ? found : nullptr;
 }
 
@@ -236,12 +236,12 @@ CommandLineResult parseCommandLine(std::span<const std::string_view> arguments) 
       inlineValue = name.substr(equals + 1);
       name = name.substr(0, equals);
     }
-    const OptionSpec* spec = findOption(name);
-    if (spec == nullptr) {
+    const OptionEntry* entry = findOption(name);
+    if (entry == nullptr) {
       return failure("unknown option '" + std::string(arguments[i]) + "' (see --help)");
     }
     std::string_view value;
-    if (spec->value.empty()) {
+    if (entry->value.empty()) {
       if (inlineValue) {
         return failure(std::string(name) + " takes no value");
       }
@@ -250,7 +250,7 @@ CommandLineResult parseCommandLine(std::span<const std::string_view> arguments) 
     } else if (i + 1 < arguments.size()) {
       value = arguments[++i];
     }
-    if (Problem problem = spec->read(reading, value)) {
+    if (Problem problem = entry->read(reading, value)) {
       return failure(std::move(*problem));
     }
   }
@@ -272,9 +272,9 @@ CommandLineResult parseCommandLine(std::span<const std::string_view> arguments) 
 
 std::vector<std::string_view> optionNames() {
   std::vector<std::string_view> names;
-  for (const OptionSpec& spec : Options) {
-    if (!spec.help.empty()) {
-      names.push_back(spec.name);
+  for (const OptionEntry& entry : Options) {
+    if (!entry.help.empty()) {
+      names.push_back(entry.name);
     }
   }
   return names;
@@ -285,13 +285,13 @@ std::string usageText() {
       "Usage: ringway [options]\n"
       "\n"
       "  (no options)        play in a window; without a display, the autopilot demo instead\n";
-  for (const OptionSpec& spec : Options) {
-    if (spec.help.empty()) {
+  for (const OptionEntry& entry : Options) {
+    if (entry.help.empty()) {
       continue;  // another spelling of an option listed already
     }
-    std::string head = "  " + std::string(spec.name);
-    if (!spec.value.empty()) {
-      head += " " + std::string(spec.value);
+    std::string head = "  " + std::string(entry.name);
+    if (!entry.value.empty()) {
+      head += " " + std::string(entry.value);
     }
     // A long option and value take a line of their own; the help starts in its column below.
     if (head.size() + 2 > HelpColumn) {
@@ -300,7 +300,7 @@ std::string usageText() {
     } else {
       head.append(HelpColumn - head.size(), ' ');
     }
-    std::string_view help = spec.help;
+    std::string_view help = entry.help;
     bool first = true;
     while (!help.empty()) {
       const std::size_t end = help.find('\n');
