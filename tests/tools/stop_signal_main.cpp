@@ -6,7 +6,9 @@
 //   ringway_stop_signals --ringway EXE --work DIR
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -70,7 +72,15 @@ std::string runCase(const fs::path& ringway, const fs::path& work, const Case& c
   const fs::path data = folder / "data";
   fs::remove_all(folder);
   fs::create_directories(folder);
-  std::vector<std::string> arguments{ringway.string()};
+  std::vector<std::string> arguments;
+  if (std::find(c.arguments.begin(), c.arguments.end(), "--offscreen") != c.arguments.end()) {
+    // Under AddressSanitizer a run that drew reports the leaks of the OpenGL driver it loaded at
+    // exit, which would hide the exit status under test; `env` runs the game in its own place.
+    const char* options = std::getenv("ASAN_OPTIONS");
+    arguments = {"/usr/bin/env",
+                 "ASAN_OPTIONS=" + std::string(options != nullptr ? options : "") + ":detect_leaks=0"};
+  }
+  arguments.push_back(ringway.string());
   for (const std::string& argument : c.arguments) {
     arguments.push_back(argument == "SCENARIO" ? (work / "long.scn").string() : argument);
   }
