@@ -164,7 +164,7 @@ constexpr std::array<OptionEntry, 17> Options{{
      }},
     {"--ads-server", "URL",
      "base address of the advertisement settings server for this run\n"
-     "(http:// or https:// only; default: the https address the game ships with)\n",
+     "(http:// or https:// only; default: the shipped https address)\n",
      [](Reading& r, std::string_view value) -> Problem {
        if (!rw::net::isHttpAddress(value)) {
          return "--ads-server needs an http:// or https:// address" + got(value);
