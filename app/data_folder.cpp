@@ -4,6 +4,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "game/levels/xml_file.hpp"
+
 namespace ringway {
 
 std::filesystem::path DataFolder::defaultPath() {
@@ -30,7 +32,22 @@ std::optional<std::string> DataFolder::prepare(const std::filesystem::path& fold
   if (std::filesystem::is_empty(folder, error)) {
     std::ofstream(folder / MarkerName) << "This folder holds Ringway's saved data.\n";
   }
+  // Files a killed save left half-written are of no use to anyone and would pile up. Only in a
+  // folder that is the game's: one named by mistake is never swept.
+  if (std::filesystem::exists(folder / MarkerName, error)) {
+    removeStaleReplacements(folder);
+  }
   return std::nullopt;
+}
+
+bool DataFolder::holdsSavedData(const std::filesystem::path& folder) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.path().filename() != MarkerName) {
+      return true;
+    }
+  }
+  return false;
 }
 
 std::optional<std::string> DataFolder::empty(const std::filesystem::path& folder) {

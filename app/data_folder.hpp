@@ -20,6 +20,10 @@ class DataFolder {
   /// Creates the folder when absent and marks it when it is empty. The error text when that fails.
   static std::optional<std::string> prepare(const std::filesystem::path& folder);
 
+  /// Whether the folder holds anything besides its marker: the progress and settings of a game
+  /// played there. A missing or empty folder holds none.
+  static bool holdsSavedData(const std::filesystem::path& folder);
+
   /// Removes everything in the folder, keeping the folder and its marker. Refuses (with the
   /// reason) a folder that holds files but no marker.
   static std::optional<std::string> empty(const std::filesystem::path& folder);

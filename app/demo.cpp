@@ -8,6 +8,7 @@
 
 #include "app/data_folder.hpp"
 #include "app/game_session.hpp"
+#include "app/stop_signal.hpp"
 #include "engine/ui/button.hpp"
 #include "game/driving/autopilot.hpp"
 #include "game/driving/gameplay_screens_handler.hpp"
@@ -56,7 +57,7 @@ class Demo {
   template <class Done>
   bool runUntil(Done done, double seconds) {
     const auto limit = static_cast<long>(seconds / frame_);
-    for (long i = 0; i < limit; ++i) {
+    for (long i = 0; i < limit && !stopRequested(); ++i) {
       if (done()) {
         return true;
       }
@@ -172,11 +173,18 @@ std::filesystem::path temporaryFolder() {
 
 }  // namespace
 
-int playDemo(const DemoSettings& settings, std::ostream& out) {
+int playDemo(const DemoSettings& settings, std::ostream& out, std::ostream& err) {
   const bool temporary = !settings.dataFolder.has_value();
   const std::filesystem::path folder = settings.dataFolder.value_or(temporaryFolder());
+  // The demo starts from nothing; a player's progress is never replaced without being asked.
+  if (!temporary && !settings.overwrite && DataFolder::holdsSavedData(folder)) {
+    err << "ringway: " << folder.string()
+        << " holds saved progress, which the demo would replace; give --demo-overwrite to start over "
+           "there, or leave out --data-dir to play in a temporary folder\n";
+    return 2;
+  }
   if (auto error = DataFolder::empty(folder)) {
-    out << "ringway: " << *error << '\n';
+    err << "ringway: " << *error << '\n';
     return 2;
   }
   const auto started = std::chrono::steady_clock::now();
@@ -198,9 +206,11 @@ int playDemo(const DemoSettings& settings, std::ostream& out) {
       engine.prefs().setInt(keys::SelectedLevel, 0);
       ZOLTApplication::LoadLevel(engine, scenes::GamePlay);
     }
-    for (int level = 0; level < settings.levels; ++level) {
+    for (int level = 0; level < settings.levels && !stopRequested(); ++level) {
       if (!demo.reachGamePlay()) {
-        out << "Level " << level + 1 << " never started\n";
+        if (!stopRequested()) {
+          out << "Level " << level + 1 << " never started\n";
+        }
         break;
       }
       const double startedAt = engine.time().unscaledTime;

@@ -9,6 +9,7 @@
 #include "engine/render/render_world.hpp"
 #include "engine/ui/interface_system.hpp"
 #include "game/ads/ad_framework.hpp"
+#include "game/screenshots/screenshot_folder.hpp"
 #include "game/shell/zolt_application.hpp"
 
 namespace ringway {
@@ -47,6 +48,7 @@ void installGameSystems(rw::Engine& engine, rw::audio::AudioMode audio, const st
     ads.decodePicturesOnWorker = false;
   }
   installAdFramework(engine, std::move(ads));
+  installScreenshotFolder(engine);
   content::registerGame(engine);
 }
 

@@ -1,4 +1,6 @@
 // ringway: the game's entry point. Parses the command line and hands over to a run mode.
+#include <SDL_hints.h>
+
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -11,10 +13,19 @@
 #include "app/demo.hpp"
 #include "app/headless_tour.hpp"
 #include "app/scenario/runner.hpp"
+#include "app/shipped_data.hpp"
+#include "app/stop_signal.hpp"
 #include "app/window/offscreen_run.hpp"
 #include "app/window/screen_attachment.hpp"
 #include "app/window/windowed_run.hpp"
+#include "content/asset_folder.hpp"
 #include "engine/platform/sdl_window.hpp"
+
+namespace {
+
+int runGame(const ringway::CommandLine& options);
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
@@ -34,11 +45,29 @@ int main(int argc, char** argv) {
     default:
       break;
   }
+  // SDL would turn the signals into a quit event that only the windowed loop reads; the game's own
+  // handlers reach every run.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (auto damaged = ringway::checkShippedData(ringway::content::assetFolder())) {
+    std::cerr << "ringway: " << *damaged << "; reinstall the game\n";
+    return 2;
+  }
+  ringway::installStopSignals();
+  const int status = runGame(options);
+  if (ringway::stopRequested()) {
+    std::cerr << "ringway: stopped by " << ringway::stopSignalName() << '\n';
+    return ringway::stoppedExitStatus();
+  }
+  return status;
+}
 
+namespace {
+
+int runGame(const ringway::CommandLine& options) {
   if (options.mode == ringway::RunMode::Demo) {
-    const ringway::DemoSettings demo{options.dataFolder, options.levels, options.fps,
-                                     options.seed.value_or(0), options.adsServer};
-    return ringway::playDemo(demo, std::cout);
+    const ringway::DemoSettings demo{options.dataFolder,       options.levels,    options.fps,
+                                     options.seed.value_or(0), options.adsServer, options.demoOverwrite};
+    return ringway::playDemo(demo, std::cout, std::cerr);
   }
   const std::filesystem::path dataFolder = options.dataFolder.value_or(ringway::DataFolder::defaultPath());
   if (auto error = ringway::DataFolder::prepare(dataFolder)) {
@@ -52,8 +81,8 @@ int main(int argc, char** argv) {
   window.fullscreen = options.fullscreen;
   std::string windowError;
   if (options.mode == ringway::RunMode::Scenario) {
-    ringway::scenario::RunSettings settings{
-        dataFolder, options.fps, options.seed.value_or(0), {}, options.adsServer};
+    ringway::scenario::RunSettings settings{dataFolder, options.fps,       options.seed.value_or(0),
+                                            {},         options.adsServer, options.screenshotFolder};
     std::unique_ptr<rw::SdlWindow> screen;
     if (options.offscreen) {
       screen = rw::SdlWindow::open(window, windowError);
@@ -69,7 +98,8 @@ int main(int argc, char** argv) {
   }
   const std::uint64_t seed = options.seed.value_or(
       static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-  const ringway::window::ScreenRunOptions screenRun{window, dataFolder, seed, options.fps, options.adsServer};
+  const ringway::window::ScreenRunOptions screenRun{window,      dataFolder,        seed,
+                                                    options.fps, options.adsServer, options.screenshotFolder};
   if (options.offscreen) {
     std::unique_ptr<rw::SdlWindow> screen = rw::SdlWindow::open(window, windowError);
     if (screen == nullptr) {
@@ -88,7 +118,9 @@ int main(int argc, char** argv) {
     std::cout << "No display available (" << windowError
               << "); the autopilot plays the levels headless instead.\n";
     const ringway::DemoSettings demo{std::nullopt, options.levels, options.fps, seed, options.adsServer};
-    return ringway::playDemo(demo, std::cout);
+    return ringway::playDemo(demo, std::cout, std::cerr);
   }
   return ringway::playHeadlessTour(dataFolder, seed, options.fps, std::cout, options.adsServer);
 }
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ringway {
 
@@ -31,6 +32,10 @@ struct CommandLine {
   /// Base address of the advertisement settings server for this run (an http:// or https://
   /// address); empty: the one the game's identifiers asset names.
   std::string adsServer;
+  /// `--demo-overwrite`: the demo may replace the saved progress in `--data-dir`.
+  bool demoOverwrite = false;
+  /// `--screenshot-dir`: where screenshots go; absent: the data folder's `screenshots/`.
+  std::optional<std::filesystem::path> screenshotFolder;
 };
 
 /// Either the options, or the one-line error for a bad command line.
@@ -43,7 +48,10 @@ struct CommandLineResult {
 /// or after "=" ("--fps 30", "--fps=30").
 [[nodiscard]] CommandLineResult parseCommandLine(std::span<const std::string_view> arguments);
 
-/// The text `--help` prints.
+/// The text `--help` prints, made from the same table the parser reads options by.
 [[nodiscard]] std::string usageText();
+
+/// Every option the usage text lists, as written on the command line ("--fps").
+[[nodiscard]] std::vector<std::string_view> optionNames();
 
 }  // namespace ringway

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/scenario/tokenizer.hpp"
+#include "game/screenshots/screenshot_name.hpp"
 
 namespace ringway::scenario {
 namespace {
@@ -108,6 +109,24 @@ double atLeastZero(Args& args, std::string_view what) {
   const double value = number(args, what);
   if (value < 0.0) {
     fail(args.context() + " " + std::string(what) + " must not be negative, got " + shown(value));
+  }
+  return value;
+}
+
+/// The longest wait a scenario may ask for: a day of game time. Past it a number is surely a
+/// typo, and the frame count would no longer fit.
+constexpr double MaxDurationSeconds = 86400.0;
+
+/// Seconds of game time: not negative (above 0 when `positive`), at most a day.
+double duration(Args& args, std::string_view what, bool positive) {
+  const double value = number(args, what);
+  if (positive ? !(value > 0.0) : !(value >= 0.0)) {
+    fail(args.context() + " " + std::string(what) +
+         (positive ? " must be above 0" : " must not be negative") + ", got " + shown(value));
+  }
+  if (!(value <= MaxDurationSeconds)) {
+    fail(args.context() + " " + std::string(what) + " must be at most 86400 (a day of game time), got " +
+         shown(value));
   }
   return value;
 }
@@ -456,7 +475,7 @@ constexpr std::array commandSyntax{
     CommandSyntax{"wait", "wait SECONDS",
                   [](Args& a, Command& c) {
                     c.kind = CommandKind::Wait;
-                    c.number = atLeastZero(a, "SECONDS");
+                    c.number = duration(a, "SECONDS", false);
                   }},
     CommandSyntax{"until", "until CONDITION [within SECONDS]",
                   [](Args& a, Command& c) {
@@ -465,10 +484,7 @@ constexpr std::array commandSyntax{
                     if (a.nextIs("within")) {
                       a.take("within");
                       a.setContext("within", a.usage());
-                      c.within = number(a, "SECONDS");
-                      if (c.within <= 0.0) {
-                        fail("within SECONDS must be above 0, got " + shown(c.within));
-                      }
+                      c.within = duration(a, "SECONDS", true);
                     }
                   }},
     CommandSyntax{"expect", "expect CONDITION",
@@ -585,6 +601,10 @@ constexpr std::array commandSyntax{
                   [](Args& a, Command& c) {
                     c.kind = CommandKind::Screenshot;
                     c.text = name(a, "FILE");
+                    // Pictures go only into the screenshot folder, whatever the file says.
+                    if (auto problem = screenshotNameProblem(c.text)) {
+                      fail(*problem);
+                    }
                   }},
 };
 

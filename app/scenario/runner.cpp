@@ -1,5 +1,6 @@
 #include "app/scenario/runner.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "app/scenario/parser.hpp"
 #include "app/scenario/state_dump.hpp"
 #include "engine/audio/audio_system.hpp"
+#include "app/stop_signal.hpp"
 #include "engine/core/input.hpp"
 #include "engine/render/render_device.hpp"
 #include "engine/ui/button.hpp"
@@ -22,6 +24,7 @@
 #include "game/ads/ad_network_sdk.hpp"
 #include "game/ads/ad_sandbox.hpp"
 #include "game/driving/autopilot.hpp"
+#include "game/screenshots/screenshot_folder.hpp"
 #include "vehicle/find_vehicle.hpp"
 #include "vehicle/vehicle_controller.hpp"
 
@@ -63,8 +66,15 @@ void writePreference(rw::PreferenceStore& prefs, const std::string& key, const L
 }
 
 std::int64_t framesFor(double seconds, int fps) {
+  // The parser bounds durations to a day; the clamp keeps the conversion defined whatever
+  // reaches it (a double past the int64 range is undefined to convert).
+  constexpr double MostFrames = 1e15;
   // A hair under a whole frame count still means that count (0.1 s at 60 fps is 6 frames).
-  return static_cast<std::int64_t>(std::ceil(seconds * fps - 1e-6));
+  const double frames = std::ceil(seconds * fps - 1e-6);
+  if (!(frames > 0.0)) {
+    return 0;
+  }
+  return static_cast<std::int64_t>(std::min(frames, MostFrames));
 }
 
 }  // namespace
@@ -77,6 +87,9 @@ ScenarioRunner::~ScenarioRunner() = default;
 GameSession& ScenarioRunner::session() {
   if (!session_) {
     session_ = std::make_unique<GameSession>(settings_.dataFolder, settings_.seed, adsServer_);
+    if (settings_.screenshotFolder) {
+      installScreenshotFolder(session_->engine(), *settings_.screenshotFolder);
+    }
     if (settings_.attachScreen) {
       if (auto error = settings_.attachScreen(session_->engine())) {
         session_->log().error("This run cannot draw: " + *error);
@@ -101,13 +114,17 @@ bool ScenarioRunner::fail(const Command& command, const std::string& actual) {
 
 void ScenarioRunner::runFrames(std::int64_t count) {
   const float frameSeconds = 1.0F / static_cast<float>(settings_.fps);
-  for (std::int64_t i = 0; i < count; ++i) {
+  for (std::int64_t i = 0; i < count && !stopRequested(); ++i) {
     session_->frame(frameSeconds);
   }
 }
 
 RunSummary ScenarioRunner::run(const Script& script) {
   for (const Command& command : script.commands) {
+    if (stopRequested()) {
+      summary_.stopped = true;
+      break;
+    }
     if (!execute(command)) {
       summary_.stopped = true;
       break;
@@ -122,6 +139,7 @@ bool ScenarioRunner::execute(const Command& command) {
     case CommandKind::Fresh: {
       session_.reset();
       if (auto error = DataFolder::empty(settings_.dataFolder)) {
+        summary_.unusable = true;
         return fail(command, *error);
       }
       return true;
@@ -275,10 +293,17 @@ bool ScenarioRunner::execute(const Command& command) {
       break;
     case CommandKind::Screenshot: {
       rw::render::RenderDevice* device = rw::render::renderDevice(game->engine());
-      if (device == nullptr) {
+      const ScreenshotFolder* folder = screenshotFolder(game->engine());
+      if (device == nullptr || folder == nullptr) {
         return fail(command, "nothing is drawn in this run (see the log)");
       }
-      if (auto error = device->captureScreenshot(command.text, 1)) {
+      const ScreenshotTarget target = folder->claim(command.text);
+      if (!target.file) {
+        return fail(command, target.error);
+      }
+      if (auto error = device->captureScreenshot(*target.file, 1)) {
+        std::error_code ignored;
+        std::filesystem::remove(*target.file, ignored);
         return fail(command, *error);
       }
       break;
@@ -314,7 +339,7 @@ bool ScenarioRunner::waitUntil(const Command& command) {
   }
   const std::int64_t limit = framesFor(command.within, settings_.fps);
   CheckResult result = check(command.condition, *game);
-  for (std::int64_t frame = 0; !result.holds && frame < limit; ++frame) {
+  for (std::int64_t frame = 0; !result.holds && frame < limit && !stopRequested(); ++frame) {
     runFrames(1);
     result = check(command.condition, *game);
   }
@@ -497,7 +522,16 @@ int runScenarioFile(const std::filesystem::path& file, const RunSettings& settin
 
   ScenarioRunner runner(settings, out);
   const RunSummary summary = runner.run(parsed.script);
+  if (stopRequested()) {
+    // The session has ended and flushed the store; what ran so far is reported as usual.
+    out << summary.passed << " passed, " << summary.failed << " failed; stopped by " << stopSignalName()
+        << '\n';
+    return stoppedExitStatus();
+  }
   out << summary.passed << " passed, " << summary.failed << " failed\n";
+  if (summary.unusable) {
+    return 2;
+  }
   return summary.ok() ? 0 : 1;
 }
 

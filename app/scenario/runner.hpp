@@ -30,6 +30,8 @@ struct RunSettings {
   std::function<std::optional<std::string>(rw::Engine&)> attachScreen{};
   /// `--ads-server`: the settings server's base address until a `server` line names another.
   std::string adsServer{};
+  /// `--screenshot-dir`: where `screenshot` writes; absent: the data folder's `screenshots/`.
+  std::optional<std::filesystem::path> screenshotFolder{};
 };
 
 /// `expect` and `until` lines that held and that failed; `stopped` when a failed `until` or a
@@ -38,6 +40,9 @@ struct RunSummary {
   int passed = 0;
   int failed = 0;
   bool stopped = false;
+  /// The run could not be carried out at all (a `fresh` refused on a folder that is not the
+  /// game's): the file's fault, like a parse error, not a failed expectation.
+  bool unusable = false;
   [[nodiscard]] bool ok() const { return failed == 0 && !stopped; }
 };
 

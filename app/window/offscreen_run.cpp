@@ -4,7 +4,9 @@
 #include <chrono>
 #include <string>
 
+#include "app/stop_signal.hpp"
 #include "app/window/screen_session.hpp"
+#include "game/screenshots/screenshot_folder.hpp"
 #include "game/shell/scene_names.hpp"
 #include "game/shell/zolt_application.hpp"
 
@@ -28,7 +30,7 @@ class OffscreenTour {
     ++frames_;
   }
   bool until(const std::string& scene) {
-    for (int i = 0; static_cast<float>(i) * frame_ < SecondsToArrive; ++i) {
+    for (int i = 0; static_cast<float>(i) * frame_ < SecondsToArrive && !stopRequested(); ++i) {
       step();
       if (session_.engine().scenes().activeName() == scene) {
         return true;
@@ -37,7 +39,7 @@ class OffscreenTour {
     return false;
   }
   void stay(float seconds) {
-    for (int i = 0; static_cast<float>(i) * frame_ < seconds; ++i) {
+    for (int i = 0; static_cast<float>(i) * frame_ < seconds && !stopRequested(); ++i) {
       step();
     }
   }
@@ -59,33 +61,41 @@ class OffscreenTour {
 
 int playOffscreen(rw::SdlWindow& window, const ScreenRunOptions& options, std::ostream& out) {
   ScreenSession session(window, options.dataFolder, options.seed, options.adsServer);
+  if (options.screenshotFolder) {
+    installScreenshotFolder(session.engine(), *options.screenshotFolder);
+  }
   if (const auto& problem = session.problem()) {
     out << "ringway: the offscreen window cannot draw: " << *problem << '\n';
     return 2;
   }
-  session.log().setEcho([&out](const rw::LogLine& line) {
+  const auto echo = [&out](const rw::LogLine& line) {
     const char* level = line.level == rw::LogLevel::Error     ? "error"
                         : line.level == rw::LogLevel::Warning ? "warning"
                                                               : "info";
     out << '[' << level << "] " << line.text << '\n';
-  });
+  };
+  // What the session logged while it was being made (the store's problems above all) comes first.
+  for (const rw::LogLine& line : session.log().lines()) {
+    echo(line);
+  }
+  session.log().setEcho(echo);
   const glm::ivec2 size = window.drawableSize();
   out << "Ringway offscreen session at " << size.x << " x " << size.y << "; data folder "
       << options.dataFolder.string() << '\n';
   session.launch();
   OffscreenTour tour(session, options.fps);
   int status = 0;
-  if (!tour.until(scenes::MainMenu)) {
+  if (!tour.until(scenes::MainMenu) && !stopRequested()) {
     out << "The main menu never opened\n";
     status = 1;
   }
   for (const char* stop : TourStops) {
-    if (status != 0) {
+    if (status != 0 || stopRequested()) {
       break;
     }
     tour.stay(SecondsPerStop);
     ZOLTApplication::LoadLevel(session.engine(), stop);
-    if (!tour.until(stop)) {
+    if (!tour.until(stop) && !stopRequested()) {
       out << "Scene " << stop << " never opened\n";
       status = 1;
     }

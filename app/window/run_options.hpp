@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/platform/sdl_window.hpp"
@@ -17,6 +18,8 @@ struct ScreenRunOptions {
   int fps = 60;
   /// `--ads-server`; empty: the shipped address.
   std::string adsServer;
+  /// `--screenshot-dir`; absent: the data folder's `screenshots/`.
+  std::optional<std::filesystem::path> screenshotFolder;
 };
 
 }  // namespace ringway::window

@@ -1,9 +1,11 @@
 #include "app/window/windowed_run.hpp"
 
+#include "app/stop_signal.hpp"
 #include "app/window/frame_pacer.hpp"
 #include "app/window/screen_attachment.hpp"
 #include "app/window/screen_session.hpp"
 #include "engine/ui/draw/interface_painter.hpp"
+#include "game/screenshots/screenshot_folder.hpp"
 
 namespace ringway::window {
 namespace {
@@ -25,9 +27,15 @@ class TypedText final : public rw::TextInputSink {
 std::optional<int> playWindowed(rw::SdlWindow& window, const ScreenRunOptions& options,
                                 std::string& problem) {
   ScreenSession session(window, options.dataFolder, options.seed, options.adsServer);
+  if (options.screenshotFolder) {
+    installScreenshotFolder(session.engine(), *options.screenshotFolder);
+  }
   if (session.problem()) {
     problem = "the window cannot draw: " + *session.problem();
     return std::nullopt;
+  }
+  for (const rw::LogLine& line : session.log().lines()) {
+    rw::Log::echoToStderr(line);
   }
   session.log().setEcho(rw::Log::echoToStderr);
   session.launch();
@@ -37,7 +45,7 @@ std::optional<int> playWindowed(rw::SdlWindow& window, const ScreenRunOptions& o
   TypedText typed(painter->textEntry());
   bool fullscreen = options.window.fullscreen;
   FramePacer pacer;
-  while (!platform.quitRequested()) {
+  while (!platform.quitRequested() && !stopRequested()) {
     const rw::PumpResult events = platform.events().pump(engine.input(), &typed);
     if (events.quit) {
       break;

@@ -98,6 +98,9 @@ struct PreferenceStore::Impl {
 
   /// Opens the file; a damaged one is moved aside and replaced by an empty store.
   bool open() {
+    if (!fileRead) {
+      reportEmptyFile();
+    }
     prefs::OpenResult result = database.open(file);
     if (result.status == prefs::OpenStatus::NotAStore) {
       if (!moveAside(result.reason)) {
@@ -137,6 +140,18 @@ struct PreferenceStore::Impl {
       } else if (!found->second.dirty) {
         found->second.value = std::move(row.value);
       }
+    }
+  }
+
+  /// SQLite takes a file of no bytes for a new store. A store the game wrote is never empty, so
+  /// such a file is a saved game that was lost (cut short by a full disk or a damaged copy): the
+  /// player should be told why the progress is gone.
+  void reportEmptyFile() const {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) == 0 &&
+        !error) {
+      log.warning("Preferences file " + file.string() +
+                  " is empty (0 bytes); starting with empty preferences");
     }
   }
 

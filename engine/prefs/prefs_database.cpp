@@ -22,6 +22,18 @@ OpenResult failure(OpenStatus status, std::string reason) {
   return result;
 }
 
+/// Whether SQLite can work in memory right now. A damaged header (a page size that leaves too
+/// little room for a cell, for one) makes SQLite answer "out of memory" for that file alone;
+/// when a database in memory works at the same moment, the file is at fault, not the machine.
+bool memoryWorks() {
+  sqlite3* db = nullptr;
+  bool works = sqlite3_open(":memory:", &db) == SQLITE_OK &&
+               sqlite3_exec(db, "CREATE TABLE t(a); INSERT INTO t VALUES(1); SELECT a FROM t", nullptr,
+                            nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close(db);
+  return works;
+}
+
 /// Reads one row into `out`; returns the reason when the row cannot be a preference.
 std::string readRow(SqliteStatement& rows, StoredPref& out) {
   if (rows.columnType(0) != SQLITE_TEXT) {
@@ -182,6 +194,10 @@ OpenResult PrefsDatabase::checkLayout() {
     // Every SQLite file has a schema to read: a plain error here is a header that names a format
     // no SQLite reads ("unsupported file format"), which no retry will ever get past.
     return failure(OpenStatus::NotAStore, connection_.describe(code));
+  }
+  if ((code & 0xFF) == SQLITE_NOMEM && memoryWorks()) {
+    // Retrying would meet the same answer forever, and nothing would ever be saved again.
+    return failure(OpenStatus::NotAStore, connection_.describe(code) + " reading the file's schema");
   }
   if (code != SQLITE_ROW) {
     return failureFor(code);

@@ -24,9 +24,10 @@ struct DecodedPicture {
   std::string error;
 };
 
-/// Decodes a PNG (or another format stb reads) from memory. A picture larger than
-/// `maxSide` pixels on a side is refused before it is decoded, so a small file cannot claim
-/// gigabytes of memory.
+/// Decodes a downloaded PNG from memory with a decoder made for untrusted input. Anything that
+/// does not start with the PNG signature is refused unread; a picture larger than `maxSide`
+/// pixels on a side is refused from its header before any pixel is decoded, so a small file
+/// cannot claim gigabytes of memory. Every failure comes back as an error, never a crash.
 [[nodiscard]] DecodedPicture decodePicture(std::string_view bytes, int maxSide = 2048);
 
 /// A picture being decoded on a worker thread, so that a large icon never holds up a frame.

@@ -1,11 +1,13 @@
 #include "game/levels/xml_file.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -17,12 +19,78 @@ std::string systemError(const std::string& what) {
   return what + ": " + std::strerror(errno);
 }
 
+constexpr std::string_view ReplacementMark = ".tmp-";
+
+/// Creates the temporary file only if nothing is at its name, and never through a link: a link
+/// planted under that name must not make the game write to the link's target. A leftover of an
+/// earlier process with the same id (a file or a link, never a folder) is unlinked first, which
+/// removes the name only.
+int createReplacement(const std::filesystem::path& temporary) {
+  constexpr int Flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(temporary.c_str(), Flags, 0644);
+  if (fd < 0 && errno == EEXIST) {
+    struct stat found {};
+    if (::lstat(temporary.c_str(), &found) == 0 && !S_ISDIR(found.st_mode) &&
+        ::unlink(temporary.c_str()) == 0) {
+      fd = ::open(temporary.c_str(), Flags, 0644);
+    } else {
+      errno = EEXIST;
+    }
+  }
+  return fd;
+}
+
+/// The process id in a name "<file>.xml.tmp-<digits>", or 0. Only the game's own XML files are
+/// replaced this way, so nothing else of that shape is ever taken for a leftover.
+long replacementOwner(const std::string& name) {
+  const std::size_t mark = name.rfind(ReplacementMark);
+  if (mark == std::string::npos || !std::string_view(name).substr(0, mark).ends_with(".xml") || mark == 4) {
+    return 0;
+  }
+  const std::string_view digits = std::string_view(name).substr(mark + ReplacementMark.size());
+  long pid = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+  return error == std::errc() && end == digits.data() + digits.size() && pid > 0 ? pid : 0;
+}
+
+bool processIsGone(long pid) {
+  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
 }  // namespace
 
-std::optional<std::string> replaceFileAtomically(const std::filesystem::path& path, std::string_view text) {
+std::filesystem::path replacementPath(const std::filesystem::path& path) {
   std::filesystem::path temporary = path;
-  temporary += ".tmp-" + std::to_string(::getpid());
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  temporary += std::string(ReplacementMark) + std::to_string(::getpid());
+  return temporary;
+}
+
+int removeStaleReplacements(const std::filesystem::path& folder) {
+  int removed = 0;
+  std::error_code error;
+  std::filesystem::recursive_directory_iterator entries(folder, error);
+  for (; !error && entries != std::filesystem::recursive_directory_iterator(); entries.increment(error)) {
+    if (entries.depth() >= 3) {
+      entries.disable_recursion_pending();
+    }
+    const std::filesystem::directory_entry& entry = *entries;
+    std::error_code kind;
+    if (entry.is_directory(kind) && !entry.is_symlink(kind)) {
+      continue;
+    }
+    const long owner = replacementOwner(entry.path().filename().string());
+    // A replacement of a game still running (another window on the same folder) is left alone.
+    if (owner != 0 && (owner == static_cast<long>(::getpid()) || processIsGone(owner)) &&
+        ::unlink(entry.path().c_str()) == 0) {
+      ++removed;
+    }
+  }
+  return removed;
+}
+
+std::optional<std::string> replaceFileAtomically(const std::filesystem::path& path, std::string_view text) {
+  const std::filesystem::path temporary = replacementPath(path);
+  const int fd = createReplacement(temporary);
   if (fd < 0) {
     return systemError("cannot create " + temporary.string());
   }

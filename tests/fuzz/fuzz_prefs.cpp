@@ -19,6 +19,9 @@ namespace {
 
 constexpr char SqliteHeader[] = "SQLite format 3";
 constexpr const char* WrittenKey = "fuzz.written";
+/// Rows past this many find nothing new in the reader (each row is read alone) and only slow the
+/// run down, so a description stops there.
+constexpr int MostRows = 48;
 
 using Values = std::map<std::string, rw::PrefValue>;
 
@@ -84,12 +87,16 @@ void writeRows(Bytes& input, const std::filesystem::path& file) {
     sqlite3_close(db);
     return;
   }
-  sqlite3_exec(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value); BEGIN",
+  // The description's file is written without a journal or a sync: it is the input, not the code
+  // under test, and the store itself still syncs every commit it makes.
+  sqlite3_exec(db,
+               "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;"
+               "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value); BEGIN",
                nullptr, nullptr, nullptr);
   sqlite3_stmt* insert = nullptr;
   sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1, &insert,
                      nullptr);
-  while (insert != nullptr && !input.empty()) {
+  for (int row = 0; insert != nullptr && !input.empty() && row < MostRows; ++row) {
     bindAny(input, insert, 1);
     bindAny(input, insert, 2);
     bindAny(input, insert, 3);

@@ -74,6 +74,12 @@ std::optional<int> ChildProcess::wait(std::chrono::milliseconds limit) {
   }
 }
 
+void ChildProcess::signal(int signal) const {
+  if (started() && !status_) {
+    kill(pid_, signal);
+  }
+}
+
 int ChildProcess::stop(std::chrono::milliseconds grace) {
   if (!started()) {
     return 255;

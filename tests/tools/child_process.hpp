@@ -24,6 +24,8 @@ class ChildProcess {
   [[nodiscard]] bool started() const { return pid_ > 0; }
   /// The exit status once it has ended within `limit` (128 + N for a signal N); empty while it runs.
   std::optional<int> wait(std::chrono::milliseconds limit);
+  /// Sends `signal` to it while it runs.
+  void signal(int signal) const;
   /// Asks it to end (SIGTERM) and waits up to `grace`, then kills it. Returns its exit status.
   int stop(std::chrono::milliseconds grace = std::chrono::seconds(5));
 

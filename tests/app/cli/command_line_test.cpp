@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 namespace ringway {
@@ -32,6 +36,11 @@ TEST(CommandLineTest, ReadsEveryOptionInBothForms) {
   EXPECT_EQ(parseArgs({"--ads-server=HTTPS://ads.example.com"}).options->adsServer,
             "HTTPS://ads.example.com");
   EXPECT_EQ(parseArgs({}).options->adsServer, "") << "absent: the shipped address";
+
+  const auto demo = parseArgs({"--demo", "--demo-overwrite", "--screenshot-dir=shots"});
+  ASSERT_TRUE(demo.options) << demo.error;
+  EXPECT_TRUE(demo.options->demoOverwrite);
+  EXPECT_EQ(demo.options->screenshotFolder, std::filesystem::path("shots"));
 }
 
 TEST(CommandLineTest, DefaultsToPlayAtSixtyFrames) {
@@ -68,12 +77,42 @@ TEST(CommandLineTest, BadArgumentsGiveOneLineErrors) {
       {{"--ads-server", "ftp://127.0.0.1/"}, "got 'ftp://127.0.0.1/'"},
       {{"--ads-server", "127.0.0.1:9000"}, "got '127.0.0.1:9000'"},
       {{"--ads-server=http://"}, "got 'http://'"},
+      {{"--demo-overwrite"}, "--demo-overwrite goes with --demo"},
+      {{"--screenshot-dir"}, "--screenshot-dir needs a folder name"},
   };
   for (const auto& c : cases) {
     const auto result = parseArgs(c.arguments);
     EXPECT_FALSE(result.options) << c.arguments.front();
     EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
     EXPECT_EQ(result.error.find('\n'), std::string::npos);
+  }
+}
+
+/// Whether `text` holds `name` as a whole option (not the start of a longer one, as
+/// --demo is of --demo-overwrite).
+bool mentions(const std::string& text, std::string_view name) {
+  for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+    const std::size_t after = at + name.size();
+    if (after == text.size() ||
+        (text[after] != '-' && std::isalpha(static_cast<unsigned char>(text[after])) == 0)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST(CommandLineTest, TheUsageTextAndTheReadmeListEveryOption) {
+  std::ifstream readmeFile(std::filesystem::path(RINGWAY_SOURCE_DIR) / "README.md");
+  const std::string readme{std::istreambuf_iterator<char>(readmeFile), std::istreambuf_iterator<char>()};
+  const std::size_t running = readme.find("## Running");
+  ASSERT_NE(running, std::string::npos);
+  const std::string block = readme.substr(running, readme.find("\n## ", running + 1) - running);
+  const std::string usage = usageText();
+  const std::vector<std::string_view> names = optionNames();
+  ASSERT_GE(names.size(), 15U);
+  for (const std::string_view name : names) {
+    EXPECT_TRUE(mentions(usage, name)) << name << " is missing from --help";
+    EXPECT_TRUE(mentions(block, name)) << name << " is missing from the README's Running block";
   }
 }
 

@@ -260,8 +260,7 @@ TEST(Parser, ReadsEveryCommandIntoItsFields) {
       {"dump objects", command(K::DumpObjects)},
       {"dump log", command(K::DumpLog)},
       {"screenshot shot.png", command(K::Screenshot, [](Command& c) { c.text = "shot.png"; })},
-      {"screenshot \"my shots/a.png\"",
-       command(K::Screenshot, [](Command& c) { c.text = "my shots/a.png"; })},
+      {"screenshot \"my shot.png\"", command(K::Screenshot, [](Command& c) { c.text = "my shot.png"; })},
   };
   for (const Case& c : cases) {
     const ParseResult result = parse(c.line);
@@ -309,6 +308,9 @@ TEST(Parser, RejectsBadLinesWithAReason) {
       {"frames 99999999999999999999", "frames must fit in a 32-bit int"},
       {"wait soon", "wait needs a number for SECONDS, got 'soon'"},
       {"wait -0.5", "wait SECONDS must not be negative, got '-0.5'"},
+      {"wait 1e300", "wait SECONDS must be at most 86400 (a day of game time), got '1e+300'"},
+      {"wait 86400.5", "wait SECONDS must be at most 86400"},
+      {"until scene Menu within 1e300", "within SECONDS must be at most 86400"},
       {"until", "missing CONDITION (usage: until CONDITION [within SECONDS])"},
       {"until not", "missing CONDITION"},
       {"until scene Menu within", "missing SECONDS"},
@@ -395,6 +397,11 @@ TEST(Parser, RejectsBadLinesWithAReason) {
       {"dump", "missing prefs|objects|log"},
       {"screenshot", "missing FILE"},
       {"screenshot a.png b.png", "too many arguments"},
+      {"screenshot \"my shots/a.png\"", "screenshot name 'my shots/a.png' has a folder part"},
+      {"screenshot /tmp/a.png", "has a folder part"},
+      {"screenshot ../a.png", "has a folder part"},
+      {"screenshot ..", "screenshot name '..' is not a file name"},
+      {R"(screenshot C:\shots\a.png)", "has a folder part"},
       {"log \"never closed", "unterminated quoted string"},
       {"type Field \"tab\\t\"", "bad escape '\\t'"},
   };

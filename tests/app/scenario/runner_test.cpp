@@ -126,7 +126,7 @@ TEST_F(RunnerTest, FreshRefusesAFolderThatIsNotTheGames) {
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "precious.txt") << "keep me";
   const Outcome outcome = run("fresh\nlaunch MainMenu\n");
-  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.status, 2) << "the file cannot be run on this folder, like a parse error";
   EXPECT_NE(outcome.out.find("not a Ringway data folder"), std::string::npos) << outcome.out;
   EXPECT_TRUE(std::filesystem::exists(folder / "precious.txt"));
 }

@@ -130,11 +130,14 @@ class OffscreenScreensTest : public ::testing::Test {
   void walk(const std::vector<Stop>& stops, const std::string& name) {
     std::ostringstream script;
     for (const Stop& stop : stops) {
-      script << stop.steps << "screenshot \"" << picture(stop).string() << "\"\n";
+      // Screenshots never replace a file: last run's picture goes first, or this one is numbered.
+      std::filesystem::remove(picture(stop));
+      script << stop.steps << "screenshot \"" << picture(stop).filename().string() << "\"\n";
     }
     const std::filesystem::path file = shots_ / (name + ".scn");
     std::ofstream(file) << script.str();
     scenario::RunSettings settings{data_.path() / name, 60, 0, {}};
+    settings.screenshotFolder = shots_;
     rw::SdlWindow* window = window_.get();
     settings.attachScreen = [window](rw::Engine& engine) { return window::attachScreen(engine, *window); };
     std::ostringstream out;
@@ -184,7 +187,7 @@ TEST_F(OffscreenScreensTest, TheLoadingScreenSelectionAndALevelToItsEndAreDrawnE
 
 TEST_F(OffscreenScreensTest, AHeadlessRunStillRefusesScreenshots) {
   const std::filesystem::path file = shots_ / "headless.scn";
-  std::ofstream(file) << "launch MainMenu\nscreenshot \"" << (shots_ / "never.png").string() << "\"\n";
+  std::ofstream(file) << "launch MainMenu\nscreenshot never.png\n";
   std::ostringstream out;
   std::ostringstream err;
   EXPECT_EQ(
@@ -192,6 +195,35 @@ TEST_F(OffscreenScreensTest, AHeadlessRunStillRefusesScreenshots) {
       2);
   EXPECT_NE(err.str().find("'screenshot' is not available"), std::string::npos) << err.str();
   EXPECT_FALSE(std::filesystem::exists(shots_ / "never.png"));
+  EXPECT_FALSE(std::filesystem::exists(data_.path() / "headless" / "screenshots" / "never.png"));
+}
+
+TEST_F(OffscreenScreensTest, ScreenshotsGoIntoTheFolderAndNeverReplaceAFile) {
+  const std::filesystem::path folder = data_.path() / "shots";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "menu.png") << "an earlier picture";
+  const std::filesystem::path file = data_.path() / "numbered.scn";
+  std::ofstream(file) << "launch MainMenu\nframes 2\nscreenshot menu.png\nscreenshot menu.png\n";
+  scenario::RunSettings settings{data_.path() / "numbered", 60, 0, {}};
+  settings.screenshotFolder = folder;
+  rw::SdlWindow* window = window_.get();
+  settings.attachScreen = [window](rw::Engine& engine) { return window::attachScreen(engine, *window); };
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(scenario::runScenarioFile(file, settings, out, err), 0) << out.str() << err.str();
+  std::ifstream earlier(folder / "menu.png");
+  std::string text;
+  std::getline(earlier, text);
+  EXPECT_EQ(text, "an earlier picture");
+  EXPECT_EQ(readPng(folder / "menu-2.png").width, 640);
+  EXPECT_EQ(readPng(folder / "menu-3.png").width, 640);
+
+  // The default folder is the data folder's; a name with a folder part never gets that far.
+  std::ofstream(file) << "launch MainMenu\nscreenshot \"../escape.png\"\n";
+  settings.screenshotFolder.reset();
+  EXPECT_EQ(scenario::runScenarioFile(file, settings, out, err), 2);
+  EXPECT_NE(err.str().find("has a folder part"), std::string::npos) << err.str();
+  EXPECT_FALSE(std::filesystem::exists(data_.path() / "numbered" / "escape.png"));
 }
 
 }  // namespace

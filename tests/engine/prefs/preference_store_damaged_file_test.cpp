@@ -95,6 +95,14 @@ void writeUnknownSchemaFormat(const fs::path& file) {
   writeBytes(file, bytes);
 }
 
+/// A file the fuzzer found: its header makes SQLite answer "out of memory" for this file alone,
+/// which the store once took for a passing shortage and retried forever.
+void writeHeaderSqliteCallsOutOfMemory(const fs::path& file) {
+  fs::copy_file(
+      fs::path(RINGWAY_SOURCE_DIR) / "tests/fuzz/corpus/fuzz_prefs/header_says_out_of_memory.sqlite", file,
+      fs::copy_options::overwrite_existing);
+}
+
 struct DamageCase {
   const char* name;
   std::function<void(const fs::path&)> damage;
@@ -142,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"ForeignTables", writeForeignTables},
                       DamageCase{"PrefsTableOfAnotherLayout", writePrefsTableOfAnotherLayout},
                       DamageCase{"PrefsTableWithoutUniqueKey", writePrefsTableWithoutUniqueKey},
-                      DamageCase{"UnknownSchemaFormat", writeUnknownSchemaFormat}),
+                      DamageCase{"UnknownSchemaFormat", writeUnknownSchemaFormat},
+                      DamageCase{"HeaderSqliteCallsOutOfMemory", writeHeaderSqliteCallsOutOfMemory}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PrefsTest, StaleJournalOfADamagedFileMovesAsideWithIt) {
@@ -168,7 +177,11 @@ TEST_F(PrefsTest, EmptyFileIsAnEmptyStoreNotDamage) {
     auto store = open();
     store->setInt("coins", 3);
   }
+  // The player is told why the progress is gone, once; the store the game wrote is not empty.
+  EXPECT_EQ(warnings(), 1U);
+  EXPECT_EQ(log_.count(rw::LogLevel::Warning, "is empty (0 bytes); starting with empty preferences"), 1U);
   EXPECT_EQ(open()->getInt("coins"), 3);
+  EXPECT_EQ(warnings(), 1U);
   EXPECT_EQ(errors(), 0U);
   EXPECT_FALSE(fs::exists(withSuffix(file(), ".corrupt-1")));
 }

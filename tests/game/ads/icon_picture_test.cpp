@@ -41,6 +41,43 @@ TEST(PictureDecodeTest, AWorkerDecodesTheLargestAllowedPictureAndRefusesALargerO
   EXPECT_NE(tooWide.result().error.find("2049x1 pixels"), std::string::npos) << tooWide.result().error;
 }
 
+/// Bytes of the kinds that once crashed the decoder: other formats it used to accept, and PNGs
+/// whose header or data is damaged.
+std::string pgm16(int width, int height) {
+  std::string bytes = "P5\n" + std::to_string(width) + " " + std::to_string(height) + "\n65535\n";
+  bytes.append(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 2, '\x7f');
+  return bytes;
+}
+
+TEST(PictureDecodeTest, AnythingButAWellFormedPngIsRefusedWithAReason) {
+  const std::string png = pngOf(3, 2);
+  std::string badCrc = png;
+  badCrc[29] = static_cast<char>(badCrc[29] ^ 0x55);  // the header chunk's checksum
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"empty", ""},
+      {"16-bit PGM of 2 MB", pgm16(1024, 1024)},
+      {"PNM with integers past int", "P6\n99999999999999999999 1\n255\n"},
+      {"JPEG cut after its first marker", std::string("\xff\xd8\xff\xe0\x00\x10JFIF", 10)},
+      {"PNG signature only", png.substr(0, 8)},
+      {"PNG cut inside its data", png.substr(0, png.size() - 20)},
+      {"PNG with a damaged header checksum", badCrc},
+      {"PNG without its first 8 bytes", png.substr(8)},
+  };
+  for (const auto& c : cases) {
+    const DecodedPicture decoded = PictureDecode::now(c.bytes).result();
+    EXPECT_FALSE(decoded.picture.has_value()) << c.name;
+    EXPECT_FALSE(decoded.error.empty()) << c.name;
+  }
+  const DecodedPicture good = PictureDecode::now(png).result();
+  ASSERT_TRUE(good.picture.has_value()) << good.error;
+  EXPECT_EQ(good.picture->width, 3);
+  EXPECT_EQ(good.picture->rgba.size(), std::size_t{3} * 2 * 4);
+  EXPECT_EQ(good.picture->rgba[0], 90);
+}
+
 TEST(PictureDecodeTest, ARequestDroppedMidDecodeLeavesTheWorkerToFinishAlone) {
   { const PictureDecode dropped = PictureDecode::start(pngOf(1024, 1024)); }
   // The worker still holds its share of the state; a second decode shows the process is fine.

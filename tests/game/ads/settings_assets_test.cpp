@@ -48,7 +48,8 @@ TEST(SettingsAssetsTest, ThePackagedResourcesGiveTheGameItsValues) {
   ASSERT_TRUE(ZOLTSettings::getBrand());
   EXPECT_EQ(ZOLTSettings::getBrand()->BrandName, "RingwayGames");
   EXPECT_FALSE(ZOLTSettings::IsPlaceholder(ZOLTSettings::getUNITY_ADS_ANDROID()));
-  EXPECT_EQ(ZOLTSettings::getADS_SERVER_URL(), "http://127.0.0.1:8765/");
+  // The shipped default is https: a plain-http server is only ever one the player names.
+  EXPECT_EQ(ZOLTSettings::getADS_SERVER_URL(), "https://127.0.0.1:8765/");
   EXPECT_TRUE(ZOLTSettings::TakeLoadReport().empty()) << "every field is known";
 
   EXPECT_EQ(ZOLTGameplaySettings::getTotalNoOfLevels(), 50);
