@@ -47,7 +47,7 @@ void QualitySettingsDropDown::ResetToDefault() {
 void applyStoredQualityLevel(rw::Engine& engine) {
   const rw::PreferenceStore& prefs = engine.prefs();
   const int stored = prefs.hasKey(keys::QualityLevel) ? prefs.getInt(keys::QualityLevel)
-                                                     : QualitySettingsDropDown::DefaultLevel;
+                                                      : QualitySettingsDropDown::DefaultLevel;
   engine.platform().setQualityLevel(stored);
 }
 

@@ -282,7 +282,8 @@ ScreenLook GlRenderer::screenLook(const std::vector<Handle<Camera>>& cameras) co
       continue;
     }
     const GameObject& object = camera->gameObject();
-    if (const auto* grey = object.getComponentInChildren<GrayscaleEffect>(); grey != nullptr && grey->enabled()) {
+    if (const auto* grey = object.getComponentInChildren<GrayscaleEffect>();
+        grey != nullptr && grey->enabled()) {
       look.grey = std::max(look.grey, std::clamp(grey->amount, 0.0F, 1.0F));
     }
     if (const auto* blur = object.getComponentInChildren<BlurEffect>(); blur != nullptr && blur->enabled()) {

@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <random>
 #include <glm/gtc/type_ptr.hpp>
+#include <random>
 
 #include "engine/render/gl/material_kinds.hpp"
 #include "engine/render/gl/shader_sources.hpp"
@@ -92,7 +92,8 @@ void SceneDrawer::makeCloudTexture() {
       value = unit(random);
     }
     const auto at = [&](int x, int y) {
-      return lattice[static_cast<std::size_t>(((y % cells + cells) % cells) * cells + ((x % cells + cells) % cells))];
+      return lattice[static_cast<std::size_t>(((y % cells + cells) % cells) * cells +
+                                              ((x % cells + cells) % cells))];
     };
     for (int y = 0; y < Size; ++y) {
       for (int x = 0; x < Size; ++x) {
@@ -171,7 +172,8 @@ void SceneDrawer::drawSky(const ViewParams& view, TextureResolver& textures) {
   api_->Uniform3fv(sky_.uniform("uSunDirection"), 1, glm::value_ptr(sun_.direction));
   const bool own = view.environment.has_value();
   api_->Uniform1i(sky_.uniform("uHasEnvironment"), own ? 1 : 0);
-  api_->Uniform1f(sky_.uniform("uExposure"), own && sky.hasFloat("_Exposure") ? sky.getFloat("_Exposure") : 1.0F);
+  api_->Uniform1f(sky_.uniform("uExposure"),
+                  own && sky.hasFloat("_Exposure") ? sky.getFloat("_Exposure") : 1.0F);
   if (own) {
     const Environment& e = *view.environment;
     api_->Uniform3fv(sky_.uniform("uZenith"), 1, glm::value_ptr(e.skyZenith));

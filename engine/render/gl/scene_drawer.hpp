@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 

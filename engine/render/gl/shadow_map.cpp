@@ -78,8 +78,8 @@ void ShadowMap::draw(const SceneSnapshot& scene, MeshCache& meshes, int size, fl
   // where the slice's near and far corners are equally far away.
   const float tanHalf = std::tan(glm::radians(std::clamp(fovDegrees, 1.0F, 170.0F)) * 0.5F);
   const float farHalfDiagonal = distance * tanHalf * std::sqrt(1.0F + aspect * aspect);
-  const float along = std::min(distance, 0.5F * (distance * distance + farHalfDiagonal * farHalfDiagonal) /
-                                             std::max(distance, 1e-3F));
+  const float along = std::min(
+      distance, 0.5F * (distance * distance + farHalfDiagonal * farHalfDiagonal) / std::max(distance, 1e-3F));
   const float radius = std::sqrt((distance - along) * (distance - along) + farHalfDiagonal * farHalfDiagonal);
   glm::vec3 centre = eye + glm::normalize(forward) * along;
 
