@@ -367,7 +367,6 @@ void SceneDrawer::drawPending(const Pending& pending, const ViewParams& view, co
   if (variant.lit) {
     variant.fog = hasFog_;
     variant.shadow = view.shadow != nullptr && item.renderer->receiveShadows && lights_.directional > 0;
-    variant.softShadows = variant.shadow && view.softShadows;
     variant.directionalLights = lights_.directional;
     variant.pointLights = lights_.points;
   }
