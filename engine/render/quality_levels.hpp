@@ -41,8 +41,8 @@ struct QualityLevel {
 ///   rasteriser pays for in full on every sample (4x tripled a level's frame time).
 inline constexpr std::array<QualityLevel, 3> QualityLevels{{
     {"Low", 0.75F, 0, false, 1, 0, 0.0F, false, 0.45F},
-    {"Medium", 1.0F, 0, false, 2, 1024, 45.0F, true, 0.75F},
-    {"High", 1.0F, 0, true, 4, 2048, 60.0F, true, 1.0F},
+    {"Medium", 1.0F, 0, false, 2, 1024, 30.0F, true, 0.75F},
+    {"High", 1.0F, 0, true, 4, 2048, 50.0F, true, 1.0F},
 }};
 
 /// The level `index` stands for, held within the table.
