@@ -20,14 +20,16 @@ std::string CompositeDrawer::initialise() {
   program_.use();
   api_->Uniform1i(program_.uniform("uScene"), 0);
   const std::string version(shaders::Version);
-  if (std::string error = post_.build(shaders::CompositeVertex, version + std::string(shaders::PostFragment), {});
+  if (std::string error =
+          post_.build(shaders::CompositeVertex, version + std::string(shaders::PostFragment), {});
       !error.empty()) {
     return "screen effects: " + error;
   }
   post_.use();
   api_->Uniform1i(post_.uniform("uScene"), 0);
-  if (std::string error = smooth_.build(shaders::CompositeVertex,
-                                        version + "#define SMOOTH_EDGES\n" + std::string(shaders::PostFragment), {});
+  if (std::string error =
+          smooth_.build(shaders::CompositeVertex,
+                        version + "#define SMOOTH_EDGES\n" + std::string(shaders::PostFragment), {});
       !error.empty()) {
     return "edge smoothing: " + error;
   }
