@@ -33,14 +33,15 @@ struct QualityLevel {
 
 /// The game's quality levels, lowest first, chosen by what they cost on Mesa's software
 /// rasteriser (the slowest machine the game runs on), where every shaded pixel counts:
-/// - Low stretches a scene of 0.75 the size and draws no shadow map or reflections: the cheapest
-///   picture that still reads well;
+/// - Low stretches a scene of half the size and draws no shadow map or reflections. Measured on
+///   one rasteriser thread, a level frame costs 19 ms at half size, 26 ms at three quarters
+///   (where the stretch costs nearly what it saves) and far more at full size;
 /// - Medium draws at full size straight into the window, with a shadow map and reflections;
 /// - High adds a larger, softer shadow map reaching further, edge smoothing and all the scenery.
 ///   Its anti-aliasing is one pass over the finished image rather than multisampling, which the
 ///   rasteriser pays for in full on every sample (4x tripled a level's frame time).
 inline constexpr std::array<QualityLevel, 3> QualityLevels{{
-    {"Low", 0.75F, 0, false, 1, 0, 0.0F, false, 0.45F},
+    {"Low", 0.5F, 0, false, 1, 0, 0.0F, false, 0.45F},
     {"Medium", 1.0F, 0, false, 2, 1024, 30.0F, true, 0.75F},
     {"High", 1.0F, 0, true, 4, 2048, 50.0F, true, 1.0F},
 }};

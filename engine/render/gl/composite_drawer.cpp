@@ -19,11 +19,20 @@ std::string CompositeDrawer::initialise() {
   }
   program_.use();
   api_->Uniform1i(program_.uniform("uScene"), 0);
+  api_->GenVertexArrays(1, &vao_);
+  return {};
+}
+
+bool CompositeDrawer::buildEffects() {
+  if (effectsTried_) {
+    return post_.valid() && smooth_.valid();
+  }
+  effectsTried_ = true;
   const std::string version(shaders::Version);
   if (std::string error =
           post_.build(shaders::CompositeVertex, version + std::string(shaders::PostFragment), {});
       !error.empty()) {
-    return "screen effects: " + error;
+    return false;
   }
   post_.use();
   api_->Uniform1i(post_.uniform("uScene"), 0);
@@ -31,12 +40,11 @@ std::string CompositeDrawer::initialise() {
           smooth_.build(shaders::CompositeVertex,
                         version + "#define SMOOTH_EDGES\n" + std::string(shaders::PostFragment), {});
       !error.empty()) {
-    return "edge smoothing: " + error;
+    return false;
   }
   smooth_.use();
   api_->Uniform1i(smooth_.uniform("uScene"), 0);
-  api_->GenVertexArrays(1, &vao_);
-  return {};
+  return true;
 }
 
 void CompositeDrawer::draw(GLuint sceneTexture, glm::ivec2 sceneSize, glm::ivec2 targetSize,
@@ -46,14 +54,15 @@ void CompositeDrawer::draw(GLuint sceneTexture, glm::ivec2 sceneSize, glm::ivec2
   api_->Disable(GL_CULL_FACE);
   api_->Disable(GL_BLEND);
   api_->Disable(GL_SCISSOR_TEST);
-  if (look.grey > 0.0F || look.blurPixels > 0.0F) {
+  const bool effects = look.any() && buildEffects();
+  if (effects && (look.grey > 0.0F || look.blurPixels > 0.0F)) {
     // The same blur on every picture size: the radius follows the picture's height.
     const float step = look.blurPixels / 720.0F;
     const float aspect = static_cast<float>(targetSize.y) / static_cast<float>(std::max(targetSize.x, 1));
     post_.use();
     api_->Uniform2f(post_.uniform("uBlurStep"), step * aspect, step);
     api_->Uniform1f(post_.uniform("uGrey"), look.grey);
-  } else if (look.antiAlias) {
+  } else if (effects && look.antiAlias) {
     const glm::vec2 pixel = 1.0F / glm::vec2(glm::max(sceneSize, glm::ivec2(1)));
     smooth_.use();
     api_->Uniform2f(smooth_.uniform("uAntiAliasPixel"), pixel.x, pixel.y);

@@ -28,17 +28,21 @@ class CompositeDrawer {
   CompositeDrawer(const CompositeDrawer&) = delete;
   CompositeDrawer& operator=(const CompositeDrawer&) = delete;
 
-  /// The error text when the program does not build.
+  /// The error text when the plain program does not build (the effects' programs are built on
+  /// first use; where they do not build the picture goes through unchanged).
   std::string initialise();
   /// Draws `sceneTexture` (of `sceneSize`) over the whole of the framebuffer bound now, of
   /// `targetSize`, through the screen effects `look` asks for.
   void draw(GLuint sceneTexture, glm::ivec2 sceneSize, glm::ivec2 targetSize, const ScreenLook& look = {});
 
  private:
+  bool buildEffects();
+
   const GlApi* api_;
   ShaderProgram program_;
   ShaderProgram post_;
   ShaderProgram smooth_;
+  bool effectsTried_ = false;
   GLuint vao_ = 0;
 };
 

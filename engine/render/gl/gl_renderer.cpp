@@ -102,11 +102,8 @@ std::unique_ptr<GlResources> GlResources::create(ProcLoader loader, Log& log, st
     error = "shader " + problem;
     return nullptr;
   }
+  // Built on first use (at the quality levels with shadows), keeping it out of start-up.
   made->shadow_ = std::make_unique<ShadowMap>(api);
-  if (std::string problem = made->shadow_->initialise(); !problem.empty()) {
-    error = "shader " + problem;
-    return nullptr;
-  }
   made->composite_ = std::make_unique<CompositeDrawer>(api);
   if (std::string problem = made->composite_->initialise(); !problem.empty()) {
     error = "shader " + problem;

@@ -148,16 +148,7 @@ std::string SceneDrawer::initialise() {
   sky_.use();
   api_->Uniform1i(sky_.uniform("uPanorama"), 0);
   api_->Uniform1i(sky_.uniform("uClouds"), 1);
-  if (std::string error = blob_.build(std::string(shaders::Version) + std::string(shaders::SurfaceVertex),
-                                      shaders::BlobFragment,
-                                      {{shaders::PositionAttribute, "aPosition"},
-                                       {shaders::NormalAttribute, "aNormal"},
-                                       {shaders::UvAttribute, "aUv"}});
-      !error.empty()) {
-    return "blob shadow: " + error;
-  }
   api_->GenVertexArrays(1, &emptyVao_);
-  makeCloudTexture();
   return {};
 }
 
@@ -187,6 +178,9 @@ void SceneDrawer::drawSky(const ViewParams& view, TextureResolver& textures) {
     api_->Uniform3fv(sky_.uniform("uFogColor"), 1, glm::value_ptr(e.fogColor));
     api_->Uniform1f(sky_.uniform("uCloudAmount"), std::clamp(e.cloudAmount, 0.0F, 1.0F));
     api_->Uniform3fv(sky_.uniform("uSunColor"), 1, glm::value_ptr(e.sunColor));
+    if (clouds_ == 0) {
+      makeCloudTexture();
+    }
     api_->ActiveTexture(GL_TEXTURE1);
     api_->BindTexture(GL_TEXTURE_2D, clouds_);
   }
@@ -276,6 +270,18 @@ void SceneDrawer::setAir(const ViewParams& view) {
 
 void SceneDrawer::drawBlobShadows(const ViewParams& view, const SceneSnapshot& scene) {
   const GpuMesh* plane = meshes_.get(MeshKind::Plane, {});
+  if (!blob_.valid() && !blobTried_) {
+    // Built on first use: only the lowest quality level draws blobs.
+    blobTried_ = true;
+    if (std::string error = blob_.build(std::string(shaders::Version) + std::string(shaders::SurfaceVertex),
+                                        shaders::BlobFragment,
+                                        {{shaders::PositionAttribute, "aPosition"},
+                                         {shaders::NormalAttribute, "aNormal"},
+                                         {shaders::UvAttribute, "aUv"}});
+        !error.empty()) {
+      return;
+    }
+  }
   if (plane == nullptr || !blob_.valid()) {
     return;
   }

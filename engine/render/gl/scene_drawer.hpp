@@ -123,6 +123,7 @@ class SceneDrawer {
   ShaderProgram blob_;
   GLuint emptyVao_ = 0;
   GLuint clouds_ = 0;
+  bool blobTried_ = false;
   std::vector<Pending> opaque_;
   std::vector<Pending> transparent_;
   ViewLights lights_;

@@ -71,6 +71,15 @@ void ShadowMap::draw(const SceneSnapshot& scene, MeshCache& meshes, int size, fl
                      const glm::vec3& eye, const glm::vec3& forward, float fovDegrees, float aspect,
                      const glm::vec3& sunDirection) {
   casters_ = 0;
+  if (!depth_.valid()) {
+    if (failed_) {
+      return;
+    }
+    if (std::string error = initialise(); !error.empty()) {
+      failed_ = true;
+      return;
+    }
+  }
   if (!ensure(size)) {
     return;
   }

@@ -22,12 +22,13 @@ class ShadowMap {
   ShadowMap(const ShadowMap&) = delete;
   ShadowMap& operator=(const ShadowMap&) = delete;
 
-  /// Compiles the depth program; the error text when it fails.
+  /// Compiles the depth program (done by the first `draw` otherwise); the error text when it fails.
   std::string initialise();
 
-  /// Draws every shadow caster of `scene` into a `size`-square image fitted to the view of a
-  /// camera at `eye` looking along `forward` with a vertical field of view `fovDegrees` and
-  /// `aspect`. Leaves the framebuffer and viewport for the caller to bind again.
+  /// Draws every shadow caster (nothing, and no shadows, when the depth program does not build) of `scene`
+  /// into a `size`-square image fitted to the view of a camera at `eye` looking along `forward` with a
+  /// vertical field of view `fovDegrees` and `aspect`. Leaves the framebuffer and viewport for the caller to
+  /// bind again.
   void draw(const SceneSnapshot& scene, MeshCache& meshes, int size, float distance, const glm::vec3& eye,
             const glm::vec3& forward, float fovDegrees, float aspect, const glm::vec3& sunDirection);
 
@@ -55,6 +56,7 @@ class ShadowMap {
   glm::vec4 fade_{0.0F};
   float texel_ = 0.0F;
   int casters_ = 0;
+  bool failed_ = false;
 };
 
 }  // namespace rw::render::gl
