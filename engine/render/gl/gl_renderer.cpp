@@ -330,6 +330,11 @@ void GlRenderer::drawFrame(GLuint finalFramebuffer, glm::ivec2 size, int superSi
   // Every full-screen pass counts on a software rasteriser: a scene of the target's size without
   // multisampling is drawn straight into the target, with no image between.
   const bool direct = samples == 0 && sceneSize == size && targetHasDepth && !look.any();
+  if (direct && finalFramebuffer == 0) {
+    // A full-size image for the window is the size of the window itself: not kept while unused.
+    sceneTarget_.release();
+    resolveTarget_.release();
+  }
   RenderTarget& scene = finalFramebuffer == 0 ? sceneTarget_ : captureScene_;
   if (!direct && !scene.ensure(sceneSize, samples, 24)) {
     samples = 0;
@@ -551,6 +556,11 @@ std::optional<std::string> GlRenderer::captureScreenshot(const std::filesystem::
   // The picture is opaque whatever the scene left in the alpha channel.
   for (std::size_t i = 3; i < pixels.size(); i += 4) {
     pixels[i] = 255;
+  }
+  if (factor > 1) {
+    // An enlarged picture's images are many times the screen's: freed, not kept for the next.
+    captureScene_.release();
+    captureFinal_.release();
   }
   return writePng(file, size.x, size.y, pixels);
 }
