@@ -11,6 +11,7 @@
 #include "engine/render/gl/png_writer.hpp"
 #include "engine/render/quality_levels.hpp"
 #include "engine/render/render_world.hpp"
+#include "engine/render/screen_effects.hpp"
 #include "engine/render/skybox.hpp"
 
 namespace rw::render::gl {
@@ -101,6 +102,8 @@ std::unique_ptr<GlResources> GlResources::create(ProcLoader loader, Log& log, st
     error = "shader " + problem;
     return nullptr;
   }
+  // Built on first use (at the quality levels with shadows), keeping it out of start-up.
+  made->shadow_ = std::make_unique<ShadowMap>(api);
   made->composite_ = std::make_unique<CompositeDrawer>(api);
   if (std::string problem = made->composite_->initialise(); !problem.empty()) {
     error = "shader " + problem;
@@ -146,6 +149,8 @@ void GlRenderer::applyQuality() {
 
 void GlRenderer::refreshSnapshot() {
   if (snapshotFrame_ != engine_.frameCount()) {
+    const RenderWorld* world = renderWorld(engine_);
+    resources_->scene_->meshes().setLibrary(world != nullptr ? &world->meshes() : nullptr);
     collector_.collect(engine_, snapshot_);
     snapshotFrame_ = engine_.frameCount();
   }
@@ -161,8 +166,8 @@ void GlRenderer::render() {
   purgeTextures();
   applyQuality();
   // The frame's snapshot is taken afresh: the scenes changed since any drawing done on request.
-  collector_.collect(engine_, snapshot_);
-  snapshotFrame_ = engine_.frameCount();
+  snapshotFrame_ = ~std::uint64_t{0};
+  refreshSnapshot();
   drawFrame(0, screenSize(), 1);
   std::vector<PendingShot> shots;
   shots.swap(pendingShots_);
@@ -183,7 +188,8 @@ MaterialRef GlRenderer::skyFor(const Camera& camera) const {
 
 void GlRenderer::notifyListeners(const CameraView& current, const glm::mat4& viewProjection,
                                  std::uint32_t cullingMask) {
-  if (nesting_ >= MaxNesting) {
+  // The listeners draw reflections, which a level without them does not pay for.
+  if (nesting_ >= MaxNesting || !qualityLevel(appliedQuality_).reflections) {
     return;
   }
   ++nesting_;
@@ -196,8 +202,11 @@ void GlRenderer::notifyListeners(const CameraView& current, const glm::mat4& vie
     if (renderer == nullptr || !renderer->isActiveAndEnabled()) {
       continue;
     }
-    const GpuMesh& mesh = resources_->scene_->meshes().get(renderer->mesh, renderer->meshName);
-    const float radius = mesh.radius() * std::max({item.lossyScale.x, item.lossyScale.y, item.lossyScale.z});
+    const GpuMesh* mesh = resources_->scene_->meshes().get(renderer->mesh, renderer->meshName);
+    if (mesh == nullptr) {
+      continue;
+    }
+    const float radius = mesh->radius() * std::max({item.lossyScale.x, item.lossyScale.y, item.lossyScale.z});
     if (!sphereInside(viewProjection, glm::vec3(item.world[3]), radius)) {
       continue;
     }
@@ -230,6 +239,11 @@ void GlRenderer::drawCamera(const Camera& camera, const ViewOverrides& overrides
   view.cullingMask = camera.cullingMask;
   view.counterClockwiseFront = counterClockwise != overrides.invertCulling;
   view.pixelLightCount = pixelLightCount_;
+  const QualityLevel& quality = qualityLevel(appliedQuality_);
+  if (const RenderWorld* world = renderWorld(engine_)) {
+    view.environment = world->environment(camera.gameObject().scene());
+  }
+  view.reflections = quality.reflections;
 
   const CameraView current{camera.handleAs<Camera>(), view.view, view.projection, view.position, aspect};
   notifyListeners(current, view.projection * view.view, view.cullingMask);
@@ -237,6 +251,16 @@ void GlRenderer::drawCamera(const Camera& camera, const ViewOverrides& overrides
   if (!current.camera) {
     return;
   }
+  // Real shadows for the cameras of the frame; the views drawn on request for them (reflections)
+  // go without, and the levels without a shadow map put a blob under what asks for one.
+  const Sun sun = sunOf(view.environment, snapshot_);
+  if (quality.shadowMapSize > 0 && nesting_ == 0 && sun.present && !camera.orthographic) {
+    resources_->shadow_->draw(snapshot_, resources_->scene_->meshes(), quality.shadowMapSize,
+                              quality.shadowDistance, view.position, transform.forward(), camera.fieldOfView,
+                              aspect, sun.direction);
+    view.shadow = resources_->shadow_.get();
+  }
+  view.blobShadows = quality.shadowMapSize == 0 && nesting_ == 0;
   bindTarget();
   const FallbackMaterial fallback = [this](const MeshRenderer& renderer, std::size_t slot) {
     MaterialRef chosen = settings_.fallback ? settings_.fallback(renderer, slot) : nullptr;
@@ -244,6 +268,25 @@ void GlRenderer::drawCamera(const Camera& camera, const ViewOverrides& overrides
   };
   resources_->scene_->draw(view, snapshot_, *this, fallback);
   stats_.drawCalls += resources_->scene_->lastDrawCalls();
+}
+
+ScreenLook GlRenderer::screenLook(const std::vector<Handle<Camera>>& cameras) const {
+  ScreenLook look;
+  for (const Handle<Camera>& handle : cameras) {
+    const Camera* camera = handle.get();
+    if (camera == nullptr || !camera->isActiveAndEnabled()) {
+      continue;
+    }
+    const GameObject& object = camera->gameObject();
+    if (const auto* grey = object.getComponentInChildren<GrayscaleEffect>();
+        grey != nullptr && grey->enabled()) {
+      look.grey = std::max(look.grey, std::clamp(grey->amount, 0.0F, 1.0F));
+    }
+    if (const auto* blur = object.getComponentInChildren<BlurEffect>(); blur != nullptr && blur->enabled()) {
+      look.blurPixels = std::max(look.blurPixels, std::max(blur->radius, 0.0F));
+    }
+  }
+  return look;
 }
 
 void GlRenderer::drawOverlay(glm::ivec2 size, int superSize) {
@@ -277,6 +320,8 @@ void GlRenderer::drawFrame(GLuint finalFramebuffer, glm::ivec2 size, int superSi
   }
 
   const QualityLevel& quality = qualityLevel(appliedQuality_);
+  ScreenLook look = screenLook(cameras);
+  look.antiAlias = quality.smoothEdges && superSize == 1;
   const glm::ivec2 sceneSize =
       superSize > 1 ? size
                     : glm::max(glm::ivec2(glm::round(glm::vec2(size) * quality.renderScale)), glm::ivec2(1));
@@ -284,7 +329,12 @@ void GlRenderer::drawFrame(GLuint finalFramebuffer, glm::ivec2 size, int superSi
   const bool targetHasDepth = finalFramebuffer == 0 ? settings_.screenHasDepth : captureFinalHasDepth_;
   // Every full-screen pass counts on a software rasteriser: a scene of the target's size without
   // multisampling is drawn straight into the target, with no image between.
-  const bool direct = samples == 0 && sceneSize == size && targetHasDepth;
+  const bool direct = samples == 0 && sceneSize == size && targetHasDepth && !look.any();
+  if (direct && finalFramebuffer == 0) {
+    // A full-size image for the window is the size of the window itself: not kept while unused.
+    sceneTarget_.release();
+    resolveTarget_.release();
+  }
   RenderTarget& scene = finalFramebuffer == 0 ? sceneTarget_ : captureScene_;
   if (!direct && !scene.ensure(sceneSize, samples, 24)) {
     samples = 0;
@@ -322,7 +372,7 @@ void GlRenderer::drawFrame(GLuint finalFramebuffer, glm::ivec2 size, int superSi
   api.Disable(GL_SCISSOR_TEST);
   if (direct) {
     api.BindFramebuffer(GL_FRAMEBUFFER, finalFramebuffer);
-  } else if (samples > 0 && sceneSize == size && finalFramebuffer != 0) {
+  } else if (samples > 0 && sceneSize == size && finalFramebuffer != 0 && !look.any()) {
     // Resolved straight onto an image of the same format (a window's may differ, which a
     // multisample resolve does not allow).
     api.BindFramebuffer(GL_READ_FRAMEBUFFER, scene.framebuffer());
@@ -340,7 +390,7 @@ void GlRenderer::drawFrame(GLuint finalFramebuffer, glm::ivec2 size, int superSi
       image = resolveTarget_.colorTexture();
     }
     api.BindFramebuffer(GL_FRAMEBUFFER, finalFramebuffer);
-    resources_->composite_->draw(image, size);
+    resources_->composite_->draw(image, sceneSize, size, look);
   }
   drawOverlay(size, superSize);
 }
@@ -374,6 +424,10 @@ void GlRenderer::renderCubemap(const Camera& camera, const RenderTextureRef& tar
   if (target == nullptr || target->shape() != TextureShape::Cube) {
     engine_.log().warning("renderCubemap needs a cube map render texture");
     return;
+  }
+  applyQuality();
+  if (!qualityLevel(appliedQuality_).reflections) {
+    return;  // nothing samples cube maps at this quality level
   }
   refreshSnapshot();
   BindingGuard guard(resources_->api());
@@ -502,6 +556,11 @@ std::optional<std::string> GlRenderer::captureScreenshot(const std::filesystem::
   // The picture is opaque whatever the scene left in the alpha channel.
   for (std::size_t i = 3; i < pixels.size(); i += 4) {
     pixels[i] = 255;
+  }
+  if (factor > 1) {
+    // An enlarged picture's images are many times the screen's: freed, not kept for the next.
+    captureScene_.release();
+    captureFinal_.release();
   }
   return writePng(file, size.x, size.y, pixels);
 }

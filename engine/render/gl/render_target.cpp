@@ -29,6 +29,9 @@ void RenderTarget::release() {
     api_->DeleteRenderbuffers(1, &depthBuffer_);
   }
   framebuffer_ = colorTexture_ = colorBuffer_ = depthBuffer_ = 0;
+  size_ = glm::ivec2(0);
+  samples_ = -1;
+  depthBits_ = -1;
 }
 
 bool RenderTarget::ensure(glm::ivec2 size, int samples, int depthBits, bool mipmaps) {

@@ -26,10 +26,10 @@ class RenderTarget {
   [[nodiscard]] int samples() const { return samples_; }
   /// Refreshes the mipmaps after drawing (targets made with mipmaps only).
   void updateMipmaps() const;
-
- private:
+  /// Frees the buffers; the next `ensure` makes them again.
   void release();
 
+ private:
   const GlApi* api_;
   GLuint framebuffer_ = 0;
   GLuint colorTexture_ = 0;
