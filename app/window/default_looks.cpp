@@ -55,6 +55,8 @@ Look lookFor(MeshKind kind, const std::string& name, std::size_t slot) {
         return {{1.0F, 0.95F, 0.8F, 1.0F}, 0.0F, 0.0F, "Unlit/Color"};
       }
       return {{0.8F, 0.1F, 0.08F, 1.0F}, 0.75F, 0.3F};
+    case MeshKind::Custom:
+      break;  // a loaded model brings its own materials
   }
   return {{0.7F, 0.7F, 0.72F, 1.0F}};
 }

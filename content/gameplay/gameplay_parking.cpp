@@ -13,6 +13,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/screen_effects.hpp"
 #include "game/driving/checkpoint_triggers.hpp"
 #include "game/driving/collision_and_trigger_handler.hpp"
 #include "game/driving/game_play_controller.hpp"
@@ -206,6 +207,9 @@ void buildParkingInterface(rw::Scene& scene) {
   }
   if (rw::GameObject* camera = scene.findAny("MainCamera")) {
     controller.DrivingCamera = camera->handle();
+    // The game-over look (grey, blurred), off until a reset switches it on.
+    camera->addComponent<rw::render::GrayscaleEffect>().setEnabled(false);
+    camera->addComponent<rw::render::BlurEffect>().setEnabled(false);
   }
 
   rw::GameObject& screensObject = scene.create(ScreensName);

@@ -39,6 +39,18 @@ class Material {
   [[nodiscard]] const glm::vec4& color() const { return color_; }
   void setColor(const glm::vec4& color) { color_ = color; }
 
+  /// Light the surface gives off by itself, added after lighting and fog are worked out, so an
+  /// emissive surface glows through shadow and haze (ring gates, the finish banner, lit brake
+  /// lights). `strength` above 1 makes it brighter than any lit surface. Black (the default): none.
+  void setEmission(const glm::vec3& color, float strength = 1.0F) {
+    emissionColor_ = color;
+    emissionStrength_ = strength;
+  }
+  [[nodiscard]] const glm::vec3& emissionColor() const { return emissionColor_; }
+  [[nodiscard]] float emissionStrength() const { return emissionStrength_; }
+  /// Colour times strength, what is added to the surface.
+  [[nodiscard]] glm::vec3 emission() const { return emissionColor_ * emissionStrength_; }
+
   /// Whether a float or texture property of this name has been set.
   [[nodiscard]] bool hasProperty(std::string_view property) const;
 
@@ -81,6 +93,8 @@ class Material {
   std::string name_;
   std::string shader_;
   glm::vec4 color_{1.0F};
+  glm::vec3 emissionColor_{0.0F};
+  float emissionStrength_ = 1.0F;
   std::map<std::string, float, std::less<>> floats_;
   std::map<std::string, TextureSlot, std::less<>> textures_;
   std::map<std::string, glm::mat4, std::less<>> matrices_;

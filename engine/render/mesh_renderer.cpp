@@ -6,13 +6,14 @@
 namespace rw::render {
 
 namespace {
-constexpr std::array<std::pair<std::string_view, MeshKind>, 6> Names{{
+constexpr std::array<std::pair<std::string_view, MeshKind>, 7> Names{{
     {"box", MeshKind::Box},
     {"cylinder", MeshKind::Cylinder},
     {"torus", MeshKind::Torus},
     {"plane", MeshKind::Plane},
     {"road-strip", MeshKind::RoadStrip},
     {"vehicle-body", MeshKind::VehicleBody},
+    {"custom", MeshKind::Custom},
 }};
 }  // namespace
 

@@ -176,6 +176,8 @@ MeshData buildMesh(MeshKind kind, std::string_view meshName) {
       return buildRoadStrip();
     case MeshKind::VehicleBody:
       return buildVehicleBody(meshName);
+    case MeshKind::Custom:
+      return {};  // made by content, kept in the render world's mesh library
   }
   return buildBox();
 }

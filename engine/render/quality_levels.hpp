@@ -3,30 +3,53 @@
 #include <array>
 #include <string_view>
 
+namespace rw {
+class Engine;
+}
+
 namespace rw::render {
 
 /// What one quality level asks of the renderer.
 struct QualityLevel {
   std::string_view name;
   /// The 3D scene is drawn at this share of the screen's size and stretched to it; the interface
-  /// is always drawn at full size.
+  /// is always drawn at full size. At 1 the scene is drawn straight into the window.
   float renderScale = 1.0F;
   /// Multisample anti-aliasing samples (0: none).
   int antiAliasing = 0;
   /// Point and spot lights lit per pixel.
   int pixelLightCount = 4;
+  /// Width and height of the sun's shadow map; 0 for none (blob shadows are drawn instead).
+  int shadowMapSize = 0;
+  /// How far from the camera real shadows reach, in world units.
+  float shadowDistance = 40.0F;
+  /// Planar and cube map reflections are drawn (without them glossy paint shows its sky colour).
+  bool reflections = false;
+  /// Share of the scenery a level places, 0 to 1 (see `sceneryDensity`).
+  float sceneryDensity = 1.0F;
 };
 
-/// The game's quality levels, lowest first. Picked for Mesa's software rasteriser as much as for
-/// a GPU: it shades every sample of a multisampled pixel, so anti-aliasing costs its sample count
-/// in full, and only the highest level pays for it.
+/// The game's quality levels, lowest first, chosen by what they cost on Mesa's software
+/// rasteriser (the slowest machine the game runs on), where every shaded pixel counts:
+/// - Low stretches a scene of 0.75 the size and draws no shadow map or reflections: the cheapest
+///   picture that still reads well;
+/// - Medium draws at full size straight into the window, with a shadow map and reflections;
+/// - High adds a larger shadow map, 4x multisampling and all the scenery. Multisampling is
+///   cheaper there than it sounds: the rasteriser shades once per pixel and only tests depth
+///   per sample.
 inline constexpr std::array<QualityLevel, 3> QualityLevels{{
-    {"Low", 0.5F, 0, 1},
-    {"Medium", 0.75F, 0, 2},
-    {"High", 1.0F, 2, 4},
+    {"Low", 0.75F, 0, 1, 0, 0.0F, false, 0.45F},
+    {"Medium", 1.0F, 0, 2, 1024, 45.0F, true, 0.75F},
+    {"High", 1.0F, 4, 4, 2048, 60.0F, true, 1.0F},
 }};
 
 /// The level `index` stands for, held within the table.
 [[nodiscard]] const QualityLevel& qualityLevel(int index);
+/// The level the engine's platform is set to.
+[[nodiscard]] const QualityLevel& currentQuality(Engine& engine);
+/// Share of the scenery (trees, rocks, fences) a level should place at the current quality level,
+/// 0 to 1: content that scatters scenery keeps each object when its own stable random draw is
+/// below this, so a lower level shows a subset of a higher one's objects.
+[[nodiscard]] float sceneryDensity(Engine& engine);
 
 }  // namespace rw::render

@@ -28,8 +28,27 @@ void RenderWorld::setSkyMaterial(MaterialRef material) {
   }
 }
 
+std::optional<Environment> RenderWorld::environment(const Scene& scene) const {
+  const auto it = environments_.find(&scene);
+  return it == environments_.end() ? std::nullopt : std::optional<Environment>(it->second);
+}
+
+void RenderWorld::setEnvironment(const Scene& scene, const Environment& environment) {
+  environments_.insert_or_assign(&scene, environment);
+}
+
+void RenderWorld::clearEnvironment(const Scene& scene) {
+  environments_.erase(&scene);
+}
+
+std::optional<Environment> RenderWorld::environment() const {
+  const Scene* active = engine_.scenes().active();
+  return active == nullptr ? std::nullopt : environment(*active);
+}
+
 void RenderWorld::sceneUnloading(Scene& scene) {
   skies_.erase(&scene);
+  environments_.erase(&scene);
 }
 
 RenderWorld& installRender(Engine& engine) {

@@ -1,15 +1,19 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/core/engine.hpp"
+#include "engine/render/environment.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/material_library.hpp"
+#include "engine/render/mesh_library.hpp"
 
 namespace rw::render {
 
-/// The render state that belongs to no single object: the run's shared material library and
-/// each loaded scene's sky material. Data only; the renderer reads it when drawing.
+/// The render state that belongs to no single object: the run's shared material and mesh
+/// libraries, and each loaded scene's sky material and environment. Data only; the renderer reads
+/// it when drawing.
 ///
 /// A scene's sky is kept against that scene and dropped when the scene is unloaded, so a scene
 /// built in the background (an asynchronous load) can set its own sky without touching the
@@ -20,6 +24,18 @@ class RenderWorld : public EngineSystem {
 
   [[nodiscard]] MaterialLibrary& materials() { return materials_; }
   [[nodiscard]] const MaterialLibrary& materials() const { return materials_; }
+  /// Meshes drawn by renderers of kind `MeshKind::Custom`, kept for the whole run (a model loaded
+  /// once serves every scene that shows it).
+  [[nodiscard]] MeshLibrary& meshes() { return meshes_; }
+  [[nodiscard]] const MeshLibrary& meshes() const { return meshes_; }
+
+  /// The environment of `scene` (see `Environment` for what having one changes); none when it was
+  /// never set. Kept and dropped with the scene, like its sky.
+  [[nodiscard]] std::optional<Environment> environment(const Scene& scene) const;
+  void setEnvironment(const Scene& scene, const Environment& environment);
+  void clearEnvironment(const Scene& scene);
+  /// The active scene's environment; none without an active scene or one set.
+  [[nodiscard]] std::optional<Environment> environment() const;
 
   /// The sky material of `scene`; null when it has none.
   [[nodiscard]] MaterialRef skyMaterial(const Scene& scene) const;
@@ -34,6 +50,8 @@ class RenderWorld : public EngineSystem {
  private:
   Engine& engine_;
   MaterialLibrary materials_;
+  MeshLibrary meshes_;
+  std::map<const Scene*, Environment> environments_;
   /// The keys are used only to tell scenes apart and are removed as their scene goes.
   std::map<const Scene*, MaterialRef> skies_;
 };

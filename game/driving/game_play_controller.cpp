@@ -5,29 +5,11 @@
 #include "engine/core/transform.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "game/audio/sound_controller.hpp"
+#include "game/effects/gray_scale_effect.hpp"
 #include "game/interface/object_switch.hpp"
 #include "game/shell/pref_keys.hpp"
 
 namespace ringway {
-namespace {
-
-/// The first component named `typeName` on `root` or below it, inactive objects included.
-rw::Component* findInTree(const rw::GameObject& root, std::string_view typeName) {
-  if (rw::Component* found = root.findComponent(typeName)) {
-    return found;
-  }
-  for (const rw::ObjectHandle& child : root.children()) {
-    if (const rw::GameObject* c = child.get()) {
-      if (rw::Component* found = findInTree(*c, typeName)) {
-        return found;
-      }
-    }
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 void GamePlayController::describe(rw::TypeBuilder<GamePlayController>& type) {
   type.op("InitLevels", &GamePlayController::InitLevels)
       .op("InitVehicle", &GamePlayController::InitVehicle)
@@ -241,14 +223,8 @@ void GamePlayController::NextLevelButtonPressed() {
 }
 
 void GamePlayController::GrayScaleEffect(bool on) {
-  const rw::GameObject* camera = DrivingCamera.get();
-  if (camera == nullptr) {
-    return;
-  }
-  for (std::string_view effect : {"GrayscaleEffect", "BlurEffect"}) {
-    if (rw::Component* found = findInTree(*camera, effect)) {
-      found->setEnabled(on);
-    }
+  if (rw::GameObject* camera = DrivingCamera.get()) {
+    setGrayScaleEffect(*camera, on);
   }
 }
 

@@ -146,6 +146,8 @@ void GlRenderer::applyQuality() {
 
 void GlRenderer::refreshSnapshot() {
   if (snapshotFrame_ != engine_.frameCount()) {
+    const RenderWorld* world = renderWorld(engine_);
+    resources_->scene_->meshes().setLibrary(world != nullptr ? &world->meshes() : nullptr);
     collector_.collect(engine_, snapshot_);
     snapshotFrame_ = engine_.frameCount();
   }
@@ -161,8 +163,8 @@ void GlRenderer::render() {
   purgeTextures();
   applyQuality();
   // The frame's snapshot is taken afresh: the scenes changed since any drawing done on request.
-  collector_.collect(engine_, snapshot_);
-  snapshotFrame_ = engine_.frameCount();
+  snapshotFrame_ = ~std::uint64_t{0};
+  refreshSnapshot();
   drawFrame(0, screenSize(), 1);
   std::vector<PendingShot> shots;
   shots.swap(pendingShots_);
@@ -196,8 +198,11 @@ void GlRenderer::notifyListeners(const CameraView& current, const glm::mat4& vie
     if (renderer == nullptr || !renderer->isActiveAndEnabled()) {
       continue;
     }
-    const GpuMesh& mesh = resources_->scene_->meshes().get(renderer->mesh, renderer->meshName);
-    const float radius = mesh.radius() * std::max({item.lossyScale.x, item.lossyScale.y, item.lossyScale.z});
+    const GpuMesh* mesh = resources_->scene_->meshes().get(renderer->mesh, renderer->meshName);
+    if (mesh == nullptr) {
+      continue;
+    }
+    const float radius = mesh->radius() * std::max({item.lossyScale.x, item.lossyScale.y, item.lossyScale.z});
     if (!sphereInside(viewProjection, glm::vec3(item.world[3]), radius)) {
       continue;
     }

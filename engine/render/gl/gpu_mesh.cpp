@@ -55,14 +55,27 @@ void GpuMesh::drawSubMesh(std::size_t index) const {
                                                    sizeof(std::uint32_t)));
 }
 
-const GpuMesh& MeshCache::get(MeshKind kind, const std::string& meshName) {
+const GpuMesh* MeshCache::get(MeshKind kind, const std::string& meshName) {
+  if (kind == MeshKind::Custom) {
+    const MeshLibrary::MeshRef data = library_ != nullptr ? library_->find(meshName) : nullptr;
+    if (data == nullptr) {
+      custom_.erase(meshName);
+      return nullptr;
+    }
+    Custom& entry = custom_[meshName];
+    if (entry.mesh == nullptr || entry.source.lock() != data) {
+      entry.mesh = std::make_unique<GpuMesh>(*api_, *data);
+      entry.source = data;
+    }
+    return entry.mesh.get();
+  }
   // Only vehicle bodies differ by name; every other kind is one shape.
   auto key = std::make_pair(kind, kind == MeshKind::VehicleBody ? meshName : std::string());
   auto it = meshes_.find(key);
   if (it == meshes_.end()) {
     it = meshes_.emplace(std::move(key), std::make_unique<GpuMesh>(*api_, buildMesh(kind, meshName))).first;
   }
-  return *it->second;
+  return it->second.get();
 }
 
 }  // namespace rw::render::gl

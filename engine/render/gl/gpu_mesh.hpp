@@ -8,6 +8,7 @@
 
 #include "engine/render/gl/gl_api.hpp"
 #include "engine/render/mesh_data.hpp"
+#include "engine/render/mesh_library.hpp"
 
 namespace rw::render::gl {
 
@@ -34,15 +35,25 @@ class GpuMesh {
   float radius_ = 0.0F;
 };
 
-/// Builds each kind of mesh (and each named vehicle body) once and keeps it.
+/// Builds each kind of mesh (and each named vehicle body) once and keeps it; custom meshes come
+/// from the mesh library and are uploaded again when their name is given new data.
 class MeshCache {
  public:
   explicit MeshCache(const GlApi& api) : api_(&api) {}
-  const GpuMesh& get(MeshKind kind, const std::string& meshName);
+  /// Where custom meshes are looked up (none: they draw nothing).
+  void setLibrary(const MeshLibrary* library) { library_ = library; }
+  /// Null for a custom mesh the library does not hold.
+  const GpuMesh* get(MeshKind kind, const std::string& meshName);
 
  private:
+  struct Custom {
+    std::weak_ptr<const MeshData> source;
+    std::unique_ptr<GpuMesh> mesh;
+  };
   const GlApi* api_;
+  const MeshLibrary* library_ = nullptr;
   std::map<std::pair<MeshKind, std::string>, std::unique_ptr<GpuMesh>> meshes_;
+  std::map<std::string, Custom, std::less<>> custom_;
 };
 
 }  // namespace rw::render::gl

@@ -294,7 +294,11 @@ void SceneDrawer::draw(const ViewParams& view, const SceneSnapshot& scene, Textu
     if (renderer == nullptr || !renderer->isActiveAndEnabled()) {
       continue;
     }
-    const GpuMesh& mesh = meshes_.get(renderer->mesh, renderer->meshName);
+    const GpuMesh* found = meshes_.get(renderer->mesh, renderer->meshName);
+    if (found == nullptr) {
+      continue;
+    }
+    const GpuMesh& mesh = *found;
     const glm::vec3 centre(item.world[3]);
     const float radius = mesh.radius() * std::max({item.lossyScale.x, item.lossyScale.y, item.lossyScale.z});
     if (!sphereVisible(planes, centre, radius)) {
