@@ -2,8 +2,9 @@
 """Writes the game's 3D models as glTF 2.0 binary files (.glb) to assets/models/: one per vehicle
 of assets/vehicles/vehicles.xml and the scenery pieces placed beside the roads.
 
-Units are metres; +y is up and a vehicle's nose points along +z, its right side along +x. The
-ground is at y = 0.
+Units are metres; +y is up, a vehicle's nose points along +z and the ground is at y = 0. As glTF
+asks, +x is the model's left side; the script builds in the game's axes (+x to the right) and
+mirrors on writing.
 
 Vehicle files hold these nodes, which the game looks for by name:
 - "Body": the shell; its primitives use the materials "Paint" (recoloured by the garage),
@@ -284,15 +285,24 @@ class Document:
         return self.images[file]
 
     def mesh(self, name, mesh):
+        """Adds a mesh built in the game's axes (x to the right), written in glTF's (x to the
+        left): x is mirrored, each triangle's winding turned back, and v counted from the top."""
         primitives = []
         for material, part in mesh.parts.items():
             if not part["i"]:
                 continue
+            positions = [(-x, y, z) for x, y, z in part["p"]]
+            normals = [(-x, y, z) for x, y, z in part["n"]]
+            uvs = [(u, 1.0 - v) for u, v in part["t"]]
+            indices = []
+            for k in range(0, len(part["i"]), 3):
+                a, b, c = part["i"][k:k + 3]
+                indices += [a, c, b]
             primitives.append({
-                "attributes": {"POSITION": self._accessor(part["p"], "vec", 3),
-                               "NORMAL": self._accessor(part["n"], "vec", 3),
-                               "TEXCOORD_0": self._accessor(part["t"], "vec", 2)},
-                "indices": self._accessor(part["i"], "index", 1),
+                "attributes": {"POSITION": self._accessor(positions, "vec", 3),
+                               "NORMAL": self._accessor(normals, "vec", 3),
+                               "TEXCOORD_0": self._accessor(uvs, "vec", 2)},
+                "indices": self._accessor(indices, "index", 1),
                 "material": self._material(material)})
         self.gltf["meshes"].append({"name": name, "primitives": primitives})
         return len(self.gltf["meshes"]) - 1
@@ -302,7 +312,8 @@ class Document:
         if mesh is not None:
             node["mesh"] = mesh
         if translation is not None:
-            node["translation"] = [round(c, 5) for c in translation]
+            x, y, z = translation
+            node["translation"] = [round(c, 5) + 0.0 for c in (-x, y, z)]
         if children:
             node["children"] = children
         self.gltf["nodes"].append(node)
