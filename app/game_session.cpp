@@ -1,6 +1,7 @@
 #include "app/game_session.hpp"
 
 #include "app/game_systems.hpp"
+#include "game/menus/quality_settings_drop_down.hpp"
 #include "game/shell/scene_names.hpp"
 
 namespace ringway {
@@ -25,6 +26,7 @@ bool GameSession::launch(std::string_view scene) {
     log_.error("There is no scene named '" + std::string(first) + "'");
     return false;
   }
+  applyStoredQualityLevel(*engine_);
   engine_->scenes().load(first);
   launched_ = true;
   return true;

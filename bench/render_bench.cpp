@@ -1,8 +1,10 @@
 // Frame cost of drawing through SDL's offscreen driver at 1280 x 720 (Mesa's software renderer on
-// a machine without a GPU): the main menu and a level in play, each beside a frame that only
-// clears and swaps, and the time from opening the window to the first drawn frame. Every timed
+// a machine without a GPU): the main menu and a level in play at each quality level, beside two
+// anchors measured in the same run (a frame that only clears and swaps, and a bare frame that
+// draws Dear ImGui's demo window), and the time from opening the window to the first drawn frame. Every timed
 // frame ends with glFinish, so the figures hold the rasteriser's work and not just its queueing.
 #include <benchmark/benchmark.h>
+#include <imgui.h>
 
 #include <chrono>
 #include <memory>
@@ -10,9 +12,11 @@
 
 #include "app/window/screen_session.hpp"
 #include "bench/bench_support.hpp"
+#include "engine/core/log.hpp"
 #include "engine/platform/sdl_window.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "engine/render/gl/gl_renderer.hpp"
+#include "engine/render/gl/overlay_drawer.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "game/shell/scene_names.hpp"
 
@@ -58,6 +62,51 @@ BENCHMARK(BM_ClearAndSwapFrame)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 
+/// The anchor the scene frames are judged against: a frame that clears and draws ImGui's demo
+/// window through the game's interface drawer, with nothing of the game.
+void BM_BareImGuiDemoFrame(benchmark::State& state) {
+  std::string error;
+  auto window = rw::SdlWindow::open(offscreen720(), error);
+  if (window == nullptr) {
+    state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
+    return;
+  }
+  rw::render::gl::GlApi api;
+  if (!api.load(&rw::SdlWindow::procAddress).empty()) {
+    state.SkipWithError("OpenGL functions missing");
+    return;
+  }
+  rw::render::gl::OverlayDrawer drawer(api);
+  if (std::string problem = drawer.initialise(); !problem.empty()) {
+    state.SkipWithError(problem.c_str());
+    return;
+  }
+  ImGuiContext* context = ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplaySize = ImVec2(1280.0F, 720.0F);
+  io.DeltaTime = 1.0F / 60.0F;
+  io.IniFilename = nullptr;
+  drawer.uploadFonts(*io.Fonts);
+  for (auto _ : state) {
+    api.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    api.Viewport(0, 0, 1280, 720);
+    api.ClearColor(0.1F, 0.2F, 0.3F, 1.0F);
+    api.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ImGui::NewFrame();
+    ImGui::ShowDemoWindow();
+    ImGui::Render();
+    drawer.draw(*ImGui::GetDrawData(), {1280, 720});
+    window->swap();
+    finish();
+  }
+  ImGui::DestroyContext(context);
+}
+BENCHMARK(BM_BareImGuiDemoFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
 /// Plays `scene` for a while, then times whole engine frames (update, interface, drawing, swap).
 /// `level` picks the level a driving scene shows (0 for the first).
 void sceneFrames(benchmark::State& state, const char* scene, int warmUpFrames, int level = 0) {
@@ -73,7 +122,8 @@ void sceneFrames(benchmark::State& state, const char* scene, int warmUpFrames, i
     state.SkipWithError(session.problem()->c_str());
     return;
   }
-  session.platform().setQualityLevel(static_cast<int>(state.range(0)));
+  // Stored as a player would, so the run starts at it.
+  session.engine().prefs().setInt(ringway::keys::QualityLevel, static_cast<int>(state.range(0)));
   session.engine().prefs().setInt(ringway::keys::SelectedLevel, level);
   session.launch(scene);
   for (int i = 0; i < warmUpFrames; ++i) {

@@ -4,6 +4,7 @@
 
 #include "app/game_systems.hpp"
 #include "app/window/screen_attachment.hpp"
+#include "game/menus/quality_settings_drop_down.hpp"
 #include "game/shell/scene_names.hpp"
 
 namespace ringway::window {
@@ -36,6 +37,7 @@ bool ScreenSession::launch(std::string_view scene) {
     log_.error("There is no scene named '" + std::string(first) + "'");
     return false;
   }
+  applyStoredQualityLevel(*engine_);
   engine_->scenes().load(first);
   return true;
 }

@@ -44,4 +44,11 @@ void QualitySettingsDropDown::ResetToDefault() {
   SetValue();
 }
 
+void applyStoredQualityLevel(rw::Engine& engine) {
+  const rw::PreferenceStore& prefs = engine.prefs();
+  const int stored = prefs.hasKey(keys::QualityLevel) ? prefs.getInt(keys::QualityLevel)
+                                                      : QualitySettingsDropDown::DefaultLevel;
+  engine.platform().setQualityLevel(stored);
+}
+
 }  // namespace ringway

@@ -25,4 +25,9 @@ class QualitySettingsDropDown : public rw::Component {
   void ResetToDefault();
 };
 
+/// Applies the stored "QualityLevel" (`QualitySettingsDropDown::DefaultLevel` when absent, without
+/// storing it) to the engine's platform, so the first frame of a run is drawn at the player's
+/// level and not at whatever the platform starts at. Called when a run launches its first scene.
+void applyStoredQualityLevel(rw::Engine& engine);
+
 }  // namespace ringway

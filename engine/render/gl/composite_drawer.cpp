@@ -1,5 +1,7 @@
 #include "engine/render/gl/composite_drawer.hpp"
 
+#include <algorithm>
+
 #include "engine/render/gl/shader_sources.hpp"
 
 namespace rw::render::gl {
@@ -17,17 +19,31 @@ std::string CompositeDrawer::initialise() {
   }
   program_.use();
   api_->Uniform1i(program_.uniform("uScene"), 0);
+  if (std::string error = post_.build(shaders::CompositeVertex, shaders::PostFragment, {}); !error.empty()) {
+    return "screen effects: " + error;
+  }
+  post_.use();
+  api_->Uniform1i(post_.uniform("uScene"), 0);
   api_->GenVertexArrays(1, &vao_);
   return {};
 }
 
-void CompositeDrawer::draw(GLuint sceneTexture, glm::ivec2 targetSize) {
+void CompositeDrawer::draw(GLuint sceneTexture, glm::ivec2 targetSize, const ScreenLook& look) {
   api_->Viewport(0, 0, targetSize.x, targetSize.y);
   api_->Disable(GL_DEPTH_TEST);
   api_->Disable(GL_CULL_FACE);
   api_->Disable(GL_BLEND);
   api_->Disable(GL_SCISSOR_TEST);
-  program_.use();
+  if (look.any()) {
+    // The same blur on every picture size: the radius follows the picture's height.
+    const float step = look.blurPixels / 720.0F;
+    const float aspect = static_cast<float>(targetSize.y) / static_cast<float>(std::max(targetSize.x, 1));
+    post_.use();
+    api_->Uniform2f(post_.uniform("uBlurStep"), step * aspect, step);
+    api_->Uniform1f(post_.uniform("uGrey"), look.grey);
+  } else {
+    program_.use();
+  }
   api_->ActiveTexture(GL_TEXTURE0);
   api_->BindTexture(GL_TEXTURE_2D, sceneTexture);
   api_->BindVertexArray(vao_);

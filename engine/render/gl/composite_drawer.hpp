@@ -8,11 +8,20 @@
 
 namespace rw::render::gl {
 
+/// How the scene image is changed on its way to the screen (the grey and blur screen effects).
+struct ScreenLook {
+  /// 0 (colour) to 1 (grey).
+  float grey = 0.0F;
+  /// Blur radius in pixels of a 720-line picture; 0: sharp.
+  float blurPixels = 0.0F;
+  [[nodiscard]] bool any() const { return grey > 0.0F || blurPixels > 0.0F; }
+};
+
 /// Puts the scene image on the target framebuffer with a full-screen draw. The software rasteriser
 /// spreads a draw over all its threads, where a framebuffer blit that stretches runs on one.
 class CompositeDrawer {
  public:
-  explicit CompositeDrawer(const GlApi& api) : api_(&api), program_(api) {}
+  explicit CompositeDrawer(const GlApi& api) : api_(&api), program_(api), post_(api) {}
   ~CompositeDrawer();
   CompositeDrawer(const CompositeDrawer&) = delete;
   CompositeDrawer& operator=(const CompositeDrawer&) = delete;
@@ -20,11 +29,12 @@ class CompositeDrawer {
   /// The error text when the program does not build.
   std::string initialise();
   /// Draws `sceneTexture` over the whole of the framebuffer bound now, of `targetSize`.
-  void draw(GLuint sceneTexture, glm::ivec2 targetSize);
+  void draw(GLuint sceneTexture, glm::ivec2 targetSize, const ScreenLook& look = {});
 
  private:
   const GlApi* api_;
   ShaderProgram program_;
+  ShaderProgram post_;
   GLuint vao_ = 0;
 };
 

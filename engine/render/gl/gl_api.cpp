@@ -45,6 +45,9 @@ std::vector<std::string> GlApi::load(ProcLoader loader) {
   get(PixelStorei, "glPixelStorei");
   get(ReadPixels, "glReadPixels");
   get(ReadBuffer, "glReadBuffer");
+  get(DrawBuffer, "glDrawBuffer");
+  get(ColorMask, "glColorMask");
+  get(PolygonOffset, "glPolygonOffset");
 
   get(GenTextures, "glGenTextures");
   get(DeleteTextures, "glDeleteTextures");

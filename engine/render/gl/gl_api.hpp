@@ -33,6 +33,9 @@ struct GlApi {
   PFNGLPIXELSTOREIPROC PixelStorei = nullptr;
   PFNGLREADPIXELSPROC ReadPixels = nullptr;
   PFNGLREADBUFFERPROC ReadBuffer = nullptr;
+  PFNGLDRAWBUFFERPROC DrawBuffer = nullptr;
+  PFNGLCOLORMASKPROC ColorMask = nullptr;
+  PFNGLPOLYGONOFFSETPROC PolygonOffset = nullptr;
 
   PFNGLGENTEXTURESPROC GenTextures = nullptr;
   PFNGLDELETETEXTURESPROC DeleteTextures = nullptr;

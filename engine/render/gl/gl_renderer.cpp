@@ -11,6 +11,7 @@
 #include "engine/render/gl/png_writer.hpp"
 #include "engine/render/quality_levels.hpp"
 #include "engine/render/render_world.hpp"
+#include "engine/render/screen_effects.hpp"
 #include "engine/render/skybox.hpp"
 
 namespace rw::render::gl {
@@ -101,6 +102,11 @@ std::unique_ptr<GlResources> GlResources::create(ProcLoader loader, Log& log, st
     error = "shader " + problem;
     return nullptr;
   }
+  made->shadow_ = std::make_unique<ShadowMap>(api);
+  if (std::string problem = made->shadow_->initialise(); !problem.empty()) {
+    error = "shader " + problem;
+    return nullptr;
+  }
   made->composite_ = std::make_unique<CompositeDrawer>(api);
   if (std::string problem = made->composite_->initialise(); !problem.empty()) {
     error = "shader " + problem;
@@ -185,7 +191,8 @@ MaterialRef GlRenderer::skyFor(const Camera& camera) const {
 
 void GlRenderer::notifyListeners(const CameraView& current, const glm::mat4& viewProjection,
                                  std::uint32_t cullingMask) {
-  if (nesting_ >= MaxNesting) {
+  // The listeners draw reflections, which a level without them does not pay for.
+  if (nesting_ >= MaxNesting || !qualityLevel(appliedQuality_).reflections) {
     return;
   }
   ++nesting_;
@@ -235,6 +242,11 @@ void GlRenderer::drawCamera(const Camera& camera, const ViewOverrides& overrides
   view.cullingMask = camera.cullingMask;
   view.counterClockwiseFront = counterClockwise != overrides.invertCulling;
   view.pixelLightCount = pixelLightCount_;
+  const QualityLevel& quality = qualityLevel(appliedQuality_);
+  if (const RenderWorld* world = renderWorld(engine_)) {
+    view.environment = world->environment(camera.gameObject().scene());
+  }
+  view.reflections = quality.reflections;
 
   const CameraView current{camera.handleAs<Camera>(), view.view, view.projection, view.position, aspect};
   notifyListeners(current, view.projection * view.view, view.cullingMask);
@@ -242,6 +254,17 @@ void GlRenderer::drawCamera(const Camera& camera, const ViewOverrides& overrides
   if (!current.camera) {
     return;
   }
+  // Real shadows for the cameras of the frame; the views drawn on request for them (reflections)
+  // go without, and the levels without a shadow map put a blob under what asks for one.
+  const Sun sun = sunOf(view.environment, snapshot_);
+  if (quality.shadowMapSize > 0 && nesting_ == 0 && sun.present && !camera.orthographic) {
+    resources_->shadow_->draw(snapshot_, resources_->scene_->meshes(), quality.shadowMapSize,
+                              quality.shadowDistance, view.position, transform.forward(), camera.fieldOfView,
+                              aspect, sun.direction);
+    view.shadow = resources_->shadow_.get();
+    view.softShadows = quality.shadowMapSize >= 2048;
+  }
+  view.blobShadows = quality.shadowMapSize == 0 && nesting_ == 0;
   bindTarget();
   const FallbackMaterial fallback = [this](const MeshRenderer& renderer, std::size_t slot) {
     MaterialRef chosen = settings_.fallback ? settings_.fallback(renderer, slot) : nullptr;
@@ -249,6 +272,25 @@ void GlRenderer::drawCamera(const Camera& camera, const ViewOverrides& overrides
   };
   resources_->scene_->draw(view, snapshot_, *this, fallback);
   stats_.drawCalls += resources_->scene_->lastDrawCalls();
+}
+
+ScreenLook GlRenderer::screenLook(const std::vector<Handle<Camera>>& cameras) const {
+  ScreenLook look;
+  for (const Handle<Camera>& handle : cameras) {
+    const Camera* camera = handle.get();
+    if (camera == nullptr || !camera->isActiveAndEnabled()) {
+      continue;
+    }
+    const GameObject& object = camera->gameObject();
+    if (const auto* grey = object.getComponentInChildren<GrayscaleEffect>();
+        grey != nullptr && grey->enabled()) {
+      look.grey = std::max(look.grey, std::clamp(grey->amount, 0.0F, 1.0F));
+    }
+    if (const auto* blur = object.getComponentInChildren<BlurEffect>(); blur != nullptr && blur->enabled()) {
+      look.blurPixels = std::max(look.blurPixels, std::max(blur->radius, 0.0F));
+    }
+  }
+  return look;
 }
 
 void GlRenderer::drawOverlay(glm::ivec2 size, int superSize) {
@@ -282,6 +324,7 @@ void GlRenderer::drawFrame(GLuint finalFramebuffer, glm::ivec2 size, int superSi
   }
 
   const QualityLevel& quality = qualityLevel(appliedQuality_);
+  const ScreenLook look = screenLook(cameras);
   const glm::ivec2 sceneSize =
       superSize > 1 ? size
                     : glm::max(glm::ivec2(glm::round(glm::vec2(size) * quality.renderScale)), glm::ivec2(1));
@@ -289,7 +332,7 @@ void GlRenderer::drawFrame(GLuint finalFramebuffer, glm::ivec2 size, int superSi
   const bool targetHasDepth = finalFramebuffer == 0 ? settings_.screenHasDepth : captureFinalHasDepth_;
   // Every full-screen pass counts on a software rasteriser: a scene of the target's size without
   // multisampling is drawn straight into the target, with no image between.
-  const bool direct = samples == 0 && sceneSize == size && targetHasDepth;
+  const bool direct = samples == 0 && sceneSize == size && targetHasDepth && !look.any();
   RenderTarget& scene = finalFramebuffer == 0 ? sceneTarget_ : captureScene_;
   if (!direct && !scene.ensure(sceneSize, samples, 24)) {
     samples = 0;
@@ -327,7 +370,7 @@ void GlRenderer::drawFrame(GLuint finalFramebuffer, glm::ivec2 size, int superSi
   api.Disable(GL_SCISSOR_TEST);
   if (direct) {
     api.BindFramebuffer(GL_FRAMEBUFFER, finalFramebuffer);
-  } else if (samples > 0 && sceneSize == size && finalFramebuffer != 0) {
+  } else if (samples > 0 && sceneSize == size && finalFramebuffer != 0 && !look.any()) {
     // Resolved straight onto an image of the same format (a window's may differ, which a
     // multisample resolve does not allow).
     api.BindFramebuffer(GL_READ_FRAMEBUFFER, scene.framebuffer());
@@ -345,7 +388,7 @@ void GlRenderer::drawFrame(GLuint finalFramebuffer, glm::ivec2 size, int superSi
       image = resolveTarget_.colorTexture();
     }
     api.BindFramebuffer(GL_FRAMEBUFFER, finalFramebuffer);
-    resources_->composite_->draw(image, size);
+    resources_->composite_->draw(image, size, look);
   }
   drawOverlay(size, superSize);
 }
@@ -379,6 +422,10 @@ void GlRenderer::renderCubemap(const Camera& camera, const RenderTextureRef& tar
   if (target == nullptr || target->shape() != TextureShape::Cube) {
     engine_.log().warning("renderCubemap needs a cube map render texture");
     return;
+  }
+  applyQuality();
+  if (!qualityLevel(appliedQuality_).reflections) {
+    return;  // nothing samples cube maps at this quality level
   }
   refreshSnapshot();
   BindingGuard guard(resources_->api());

@@ -17,6 +17,7 @@
 #include "engine/render/gl/render_target.hpp"
 #include "engine/render/gl/scene_drawer.hpp"
 #include "engine/render/gl/scene_snapshot.hpp"
+#include "engine/render/gl/shadow_map.hpp"
 #include "engine/render/gl/texture_files.hpp"
 #include "engine/render/overlay.hpp"
 #include "engine/render/render_device.hpp"
@@ -56,6 +57,7 @@ class GlResources {
   int maxSize_ = 4096;
   std::unique_ptr<SceneDrawer> scene_;
   std::unique_ptr<CompositeDrawer> composite_;
+  std::unique_ptr<ShadowMap> shadow_;
   std::unique_ptr<OverlayDrawer> overlay_;
 };
 
@@ -128,6 +130,8 @@ class GlRenderer final : public EngineSystem,
                   const std::function<void()>& bindTarget, glm::ivec2 targetSize, bool counterClockwise);
   void notifyListeners(const CameraView& current, const glm::mat4& viewProjection, std::uint32_t cullingMask);
   [[nodiscard]] MaterialRef skyFor(const Camera& camera) const;
+  /// The screen effects on the drawn cameras (their objects or anything below them).
+  [[nodiscard]] ScreenLook screenLook(const std::vector<Handle<Camera>>& cameras) const;
   RenderTarget& flatTarget(const RenderTexture& texture);
   CubeTarget& cubeTarget(const RenderTexture& texture);
 

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <glm/gtc/type_ptr.hpp>
+#include <random>
 
+#include "engine/render/gl/material_kinds.hpp"
 #include "engine/render/gl/shader_sources.hpp"
+#include "engine/render/mesh_data.hpp"
 
 namespace rw::render::gl {
 namespace {
@@ -14,27 +19,6 @@ constexpr std::string_view GlossinessProperty = "_Glossiness";
 constexpr std::string_view CubeProperty = "_Cube";
 constexpr std::string_view ReflectionTexProperty = "_ReflectionTex";
 constexpr std::string_view ProjMatrixProperty = "_ProjMatrix";
-
-bool startsWith(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
-}
-
-bool isUnlit(const Material& material) {
-  const std::string_view shader = material.shader();
-  return startsWith(shader, "Unlit") || startsWith(shader, "Sprites") || startsWith(shader, "UI") ||
-         startsWith(shader, "Particles");
-}
-
-bool isTransparent(const Material& material) {
-  const std::string_view shader = material.shader();
-  for (const std::string_view word : {"Transparent", "Fade", "Sprites", "Particles", "Additive"}) {
-    if (shader.find(word) != std::string_view::npos) {
-      return true;
-    }
-  }
-  // The standard shader's rendering mode: 2 fade, 3 transparent.
-  return material.hasFloat("_Mode") && material.getFloat("_Mode") >= 2.0F;
-}
 
 float glossOf(const Material& material) {
   if (material.hasFloat(GlossProperty)) {
@@ -61,7 +45,87 @@ bool sphereVisible(const std::array<glm::vec4, 6>& planes, const glm::vec3& cent
 
 }  // namespace
 
-SceneDrawer::SceneDrawer(const GlApi& api) : api_(&api), meshes_(api), programs_(api), sky_(api) {}
+Sun sunOf(const std::optional<Environment>& environment, const SceneSnapshot& scene) {
+  Sun sun;
+  if (environment) {
+    sun.present = glm::length(environment->sunDirection) > 1e-6F;
+    sun.direction = sun.present ? glm::normalize(environment->sunDirection) : glm::vec3(0.0F, -1.0F, 0.0F);
+    // Clouds take some of the sun's strength away.
+    sun.radiance = environment->sunColor * (1.0F - 0.45F * std::clamp(environment->cloudAmount, 0.0F, 1.0F));
+    return sun;
+  }
+  for (const LightItem& light : scene.lights) {
+    if (light.type == LightType::Directional) {
+      sun.present = true;
+      sun.direction = light.direction;
+      sun.radiance = light.radiance;
+      break;
+    }
+  }
+  return sun;
+}
+
+SceneDrawer::SceneDrawer(const GlApi& api)
+    : api_(&api), meshes_(api), programs_(api), sky_(api), blob_(api) {}
+
+SceneDrawer::~SceneDrawer() {
+  if (clouds_ != 0) {
+    api_->DeleteTextures(1, &clouds_);
+  }
+  if (emptyVao_ != 0) {
+    api_->DeleteVertexArrays(1, &emptyVao_);
+  }
+}
+
+void SceneDrawer::makeCloudTexture() {
+  // Tiling value noise of a few octaves, made once: the sky reads two lookups of it per pixel,
+  // far cheaper than working noise out in the shader on a software rasteriser.
+  constexpr int Size = 128;
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> unit(0.0F, 1.0F);
+  std::vector<float> total(static_cast<std::size_t>(Size * Size), 0.0F);
+  float amplitude = 1.0F;
+  float sum = 0.0F;
+  for (int cells = 4; cells <= 32; cells *= 2) {
+    std::vector<float> lattice(static_cast<std::size_t>(cells * cells));
+    for (float& value : lattice) {
+      value = unit(random);
+    }
+    const auto at = [&](int x, int y) {
+      return lattice[static_cast<std::size_t>(((y % cells + cells) % cells) * cells +
+                                              ((x % cells + cells) % cells))];
+    };
+    for (int y = 0; y < Size; ++y) {
+      for (int x = 0; x < Size; ++x) {
+        const float fx = static_cast<float>(x * cells) / Size;
+        const float fy = static_cast<float>(y * cells) / Size;
+        const int ix = static_cast<int>(fx);
+        const int iy = static_cast<int>(fy);
+        const float tx = glm::smoothstep(0.0F, 1.0F, fx - static_cast<float>(ix));
+        const float ty = glm::smoothstep(0.0F, 1.0F, fy - static_cast<float>(iy));
+        const float top = glm::mix(at(ix, iy), at(ix + 1, iy), tx);
+        const float bottom = glm::mix(at(ix, iy + 1), at(ix + 1, iy + 1), tx);
+        total[static_cast<std::size_t>(y * Size + x)] += glm::mix(top, bottom, ty) * amplitude;
+      }
+    }
+    sum += amplitude;
+    amplitude *= 0.5F;
+  }
+  std::vector<std::uint8_t> texels(total.size());
+  for (std::size_t i = 0; i < total.size(); ++i) {
+    texels[i] = static_cast<std::uint8_t>(std::clamp(total[i] / sum, 0.0F, 1.0F) * 255.0F);
+  }
+  api_->GenTextures(1, &clouds_);
+  api_->BindTexture(GL_TEXTURE_2D, clouds_);
+  api_->PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  api_->TexImage2D(GL_TEXTURE_2D, 0, GL_R8, Size, Size, 0, GL_RED, GL_UNSIGNED_BYTE, texels.data());
+  api_->PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  api_->GenerateMipmap(GL_TEXTURE_2D);
+  api_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  api_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  api_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  api_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+}
 
 std::string SceneDrawer::initialise() {
   // The programs nearly every scene needs are built now, so a context that cannot build them is
@@ -77,12 +141,23 @@ std::string SceneDrawer::initialise() {
   }
   sky_.use();
   api_->Uniform1i(sky_.uniform("uPanorama"), 0);
+  api_->Uniform1i(sky_.uniform("uClouds"), 1);
+  if (std::string error = blob_.build(std::string(shaders::Version) + std::string(shaders::SurfaceVertex),
+                                      shaders::BlobFragment,
+                                      {{shaders::PositionAttribute, "aPosition"},
+                                       {shaders::NormalAttribute, "aNormal"},
+                                       {shaders::UvAttribute, "aUv"}});
+      !error.empty()) {
+    return "blob shadow: " + error;
+  }
   api_->GenVertexArrays(1, &emptyVao_);
+  makeCloudTexture();
   return {};
 }
 
 void SceneDrawer::drawSky(const ViewParams& view, TextureResolver& textures) {
-  const Material& sky = *view.sky;
+  static const Material plain("Sky");
+  const Material& sky = view.sky != nullptr ? *view.sky : plain;
   sky_.use();
   glm::mat4 rotationOnly = view.view;
   rotationOnly[3] = glm::vec4(0.0F, 0.0F, 0.0F, 1.0F);
@@ -94,7 +169,21 @@ void SceneDrawer::drawSky(const ViewParams& view, TextureResolver& textures) {
   const glm::vec4 ground = glm::vec4(glm::vec3(sky.color()) * 0.35F + glm::vec3(0.18F, 0.16F, 0.14F), 1.0F);
   api_->Uniform4fv(sky_.uniform("uGroundColor"), 1, glm::value_ptr(ground));
   api_->Uniform1f(sky_.uniform("uRotation"), sky.getFloat("_Rotation"));
-  api_->Uniform3fv(sky_.uniform("uSunDirection"), 1, glm::value_ptr(sunDirection_));
+  api_->Uniform3fv(sky_.uniform("uSunDirection"), 1, glm::value_ptr(sun_.direction));
+  const bool own = view.environment.has_value();
+  api_->Uniform1i(sky_.uniform("uHasEnvironment"), own ? 1 : 0);
+  api_->Uniform1f(sky_.uniform("uExposure"),
+                  own && sky.hasFloat("_Exposure") ? sky.getFloat("_Exposure") : 1.0F);
+  if (own) {
+    const Environment& e = *view.environment;
+    api_->Uniform3fv(sky_.uniform("uZenith"), 1, glm::value_ptr(e.skyZenith));
+    api_->Uniform3fv(sky_.uniform("uHorizon"), 1, glm::value_ptr(e.skyHorizon));
+    api_->Uniform3fv(sky_.uniform("uFogColor"), 1, glm::value_ptr(e.fogColor));
+    api_->Uniform1f(sky_.uniform("uCloudAmount"), std::clamp(e.cloudAmount, 0.0F, 1.0F));
+    api_->Uniform3fv(sky_.uniform("uSunColor"), 1, glm::value_ptr(e.sunColor));
+    api_->ActiveTexture(GL_TEXTURE1);
+    api_->BindTexture(GL_TEXTURE_2D, clouds_);
+  }
   BoundTexture panorama = textures.resolve(sky.mainTexture());
   if (panorama.id == 0 && sky.hasTexture("_Tex")) {
     panorama = textures.resolve(sky.texture("_Tex"));
@@ -124,9 +213,14 @@ void SceneDrawer::gatherLights(const ViewParams& view, const SceneSnapshot& scen
     float weight;
   };
   std::vector<Local> locals;
+  if (view.environment && sun_.present) {
+    lights_.directional = 1;
+    lights_.directions[0] = sun_.direction;
+    lights_.colors[0] = sun_.radiance;
+  }
   for (const LightItem& light : scene.lights) {
     if (light.type == LightType::Directional) {
-      if (lights_.directional < shaders::MaxDirectionalLights) {
+      if (!view.environment && lights_.directional < shaders::MaxDirectionalLights) {
         const auto index = static_cast<std::size_t>(lights_.directional++);
         lights_.directions[index] = light.direction;
         lights_.colors[index] = light.radiance;
@@ -150,14 +244,90 @@ void SceneDrawer::gatherLights(const ViewParams& view, const SceneSnapshot& scen
   }
 }
 
+void SceneDrawer::setAir(const ViewParams& view) {
+  if (view.environment) {
+    const Environment& e = *view.environment;
+    ambientSky_ = e.ambientSky;
+    ambientGround_ = e.ambientGround;
+    fogColor_ = e.fogColor;
+    hasFog_ = e.hasFog();
+    fog_ = hasFog_ ? glm::vec3(e.fogStart, 1.0F / (e.fogEnd - e.fogStart), 0.0F) : glm::vec3(0.0F);
+  } else if (view.sky != nullptr) {
+    const glm::vec3 sky(view.sky->color());
+    ambientSky_ = sky * 0.3F + glm::vec3(0.22F);
+    ambientGround_ = ambientSky_;
+    fogColor_ = glm::mix(sky, glm::vec3(1.0F), 0.55F);
+    const float density = view.sky->getFloat("_FogDensity");
+    hasFog_ = density > 0.0F;
+    fog_ = glm::vec3(0.0F, 0.0F, density);
+  } else {
+    ambientSky_ = glm::vec3(0.35F, 0.36F, 0.4F);
+    ambientGround_ = ambientSky_;
+    hasFog_ = false;
+    fog_ = glm::vec3(0.0F);
+  }
+}
+
+void SceneDrawer::drawBlobShadows(const ViewParams& view, const SceneSnapshot& scene) {
+  const GpuMesh* plane = meshes_.get(MeshKind::Plane, {});
+  if (plane == nullptr || !blob_.valid()) {
+    return;
+  }
+  bool started = false;
+  for (const DrawItem& item : scene.items) {
+    const MeshRenderer* renderer = item.renderer.get();
+    if (renderer == nullptr || renderer->blobShadow.radius <= 0.0F || !renderer->isActiveAndEnabled() ||
+        (view.cullingMask & (1U << static_cast<unsigned>(item.layer & 31))) == 0U) {
+      continue;
+    }
+    if (!started) {
+      started = true;
+      blob_.use();
+      api_->UniformMatrix4fv(blob_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
+      api_->Uniform4f(blob_.uniform("uMainST"), 1.0F, 1.0F, 0.0F, 0.0F);
+      api_->Enable(GL_BLEND);
+      // Multiplied onto the ground below; the ground's depth is kept, the disc sits just above it.
+      api_->BlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+      api_->DepthMask(GL_FALSE);
+      api_->Disable(GL_CULL_FACE);
+      api_->Enable(GL_POLYGON_OFFSET_FILL);
+      api_->PolygonOffset(-2.0F, -4.0F);
+      plane->bind();
+      current_ = nullptr;
+    }
+    const MeshRenderer::BlobShadow& blob = renderer->blobShadow;
+    const glm::vec3 origin(item.world[3]);
+    glm::mat4 model(1.0F);
+    model[0][0] = blob.radius * 2.0F;
+    model[2][2] = blob.radius * 2.0F;
+    model[3] = glm::vec4(origin.x, origin.y - blob.groundOffset + 0.02F, origin.z, 1.0F);
+    api_->UniformMatrix4fv(blob_.uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
+    api_->Uniform1f(blob_.uniform("uDarkness"), std::clamp(blob.darkness, 0.0F, 1.0F));
+    plane->drawSubMesh(0);
+    ++drawCalls_;
+  }
+  if (started) {
+    api_->Disable(GL_POLYGON_OFFSET_FILL);
+    api_->Enable(GL_CULL_FACE);
+    api_->DepthMask(GL_TRUE);
+    api_->Disable(GL_BLEND);
+  }
+}
+
 void SceneDrawer::setViewUniforms(SurfaceProgram& surface, const ViewParams& view) {
   const SurfaceUniforms& u = surface.u;
   surface.view = viewSerial_;
   api_->UniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection_));
   api_->Uniform3fv(u.cameraPosition, 1, glm::value_ptr(view.position));
-  api_->Uniform3fv(u.ambient, 1, glm::value_ptr(ambient_));
+  api_->Uniform3fv(u.ambientSky, 1, glm::value_ptr(ambientSky_));
+  api_->Uniform3fv(u.ambientGround, 1, glm::value_ptr(ambientGround_));
   api_->Uniform3fv(u.fogColor, 1, glm::value_ptr(fogColor_));
-  api_->Uniform1f(u.fogDensity, fogDensity_);
+  api_->Uniform3fv(u.fog, 1, glm::value_ptr(fog_));
+  if (view.shadow != nullptr) {
+    api_->UniformMatrix4fv(u.worldToShadow, 1, GL_FALSE, glm::value_ptr(view.shadow->worldToShadow()));
+    api_->Uniform4fv(u.shadowFade, 1, glm::value_ptr(view.shadow->fadeSphere()));
+    api_->Uniform1f(u.shadowTexel, view.shadow->texelSize());
+  }
   api_->Uniform3fv(u.directionalDirection, shaders::MaxDirectionalLights,
                    glm::value_ptr(lights_.directions[0]));
   api_->Uniform3fv(u.directionalColor, shaders::MaxDirectionalLights, glm::value_ptr(lights_.colors[0]));
@@ -176,7 +346,7 @@ void SceneDrawer::drawPending(const Pending& pending, const ViewParams& view, co
   variant.mainTexture = main.id != 0 && main.target == GL_TEXTURE_2D;
   BoundTexture cube;
   BoundTexture reflection;
-  if (variant.lit) {
+  if (variant.lit && view.reflections) {
     cube = textures.resolve(material.texture(CubeProperty));
     if (cube.id == 0 && !scene.probes.empty()) {
       // The nearest probe's cube map lights surfaces that bring none.
@@ -193,7 +363,11 @@ void SceneDrawer::drawPending(const Pending& pending, const ViewParams& view, co
     reflection = textures.resolve(material.texture(ReflectionTexProperty));
     variant.reflection =
         reflection.id != 0 && reflection.target == GL_TEXTURE_2D && material.hasMatrix(ProjMatrixProperty);
-    variant.fog = fogDensity_ > 0.0F;
+  }
+  if (variant.lit) {
+    variant.fog = hasFog_;
+    variant.shadow = view.shadow != nullptr && item.renderer->receiveShadows && lights_.directional > 0;
+    variant.softShadows = variant.shadow && view.softShadows;
     variant.directionalLights = lights_.directional;
     variant.pointLights = lights_.points;
   }
@@ -215,6 +389,11 @@ void SceneDrawer::drawPending(const Pending& pending, const ViewParams& view, co
   const glm::vec2 scale = material.mainTextureScale();
   const glm::vec2 offset = material.mainTextureOffset();
   api_->Uniform4f(u.mainST, scale.x, scale.y, offset.x, offset.y);
+  api_->Uniform3fv(u.emission, 1, glm::value_ptr(material.emission()));
+  if (variant.shadow) {
+    api_->ActiveTexture(GL_TEXTURE3);
+    api_->BindTexture(GL_TEXTURE_2D, view.shadow->texture());
+  }
   if (variant.mainTexture) {
     api_->ActiveTexture(GL_TEXTURE0);
     api_->BindTexture(GL_TEXTURE_2D, main.id);
@@ -243,15 +422,8 @@ void SceneDrawer::draw(const ViewParams& view, const SceneSnapshot& scene, Textu
                        const FallbackMaterial& fallback) {
   drawCalls_ = 0;
   viewProjection_ = view.projection * view.view;
-  if (view.sky != nullptr) {
-    const glm::vec3 sky(view.sky->color());
-    ambient_ = sky * 0.3F + glm::vec3(0.22F);
-    fogColor_ = glm::mix(sky, glm::vec3(1.0F), 0.55F);
-    fogDensity_ = view.sky->getFloat("_FogDensity");
-  } else {
-    ambient_ = glm::vec3(0.35F, 0.36F, 0.4F);
-    fogDensity_ = 0.0F;
-  }
+  sun_ = sunOf(view.environment, scene);
+  setAir(view);
 
   api_->Enable(GL_DEPTH_TEST);
   api_->DepthFunc(GL_LEQUAL);
@@ -261,7 +433,8 @@ void SceneDrawer::draw(const ViewParams& view, const SceneSnapshot& scene, Textu
   api_->Enable(GL_CULL_FACE);
   api_->CullFace(GL_BACK);
   api_->FrontFace(view.counterClockwiseFront ? GL_CCW : GL_CW);
-  const bool skyCovers = view.clearMode == ClearMode::Sky && view.sky != nullptr;
+  const bool skyCovers =
+      view.clearMode == ClearMode::Sky && (view.sky != nullptr || view.environment.has_value());
   switch (skyCovers ? ClearMode::DepthOnly : view.clearMode) {
     case ClearMode::Sky:
     case ClearMode::SolidColor:
@@ -271,13 +444,6 @@ void SceneDrawer::draw(const ViewParams& view, const SceneSnapshot& scene, Textu
     case ClearMode::DepthOnly:
       api_->Clear(GL_DEPTH_BUFFER_BIT);
       break;
-  }
-  sunDirection_ = glm::vec3(0.0F, -1.0F, 0.0F);
-  for (const LightItem& light : scene.lights) {
-    if (light.type == LightType::Directional) {
-      sunDirection_ = light.direction;
-      break;
-    }
   }
   if (skyCovers) {
     drawSky(view, textures);
@@ -331,6 +497,9 @@ void SceneDrawer::draw(const ViewParams& view, const SceneSnapshot& scene, Textu
                    [](const Pending& a, const Pending& b) { return a.distance < b.distance; });
   for (const Pending& pending : opaque_) {
     drawPending(pending, view, scene, textures);
+  }
+  if (view.blobShadows) {
+    drawBlobShadows(view, scene);
   }
   if (!transparent_.empty()) {
     std::sort(transparent_.begin(), transparent_.end(),

@@ -4,15 +4,18 @@
 #include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/render/camera.hpp"
+#include "engine/render/environment.hpp"
 #include "engine/render/gl/gl_api.hpp"
 #include "engine/render/gl/gpu_mesh.hpp"
 #include "engine/render/gl/scene_snapshot.hpp"
 #include "engine/render/gl/shader_program.hpp"
 #include "engine/render/gl/shader_sources.hpp"
+#include "engine/render/gl/shadow_map.hpp"
 #include "engine/render/gl/surface_programs.hpp"
 #include "engine/render/material.hpp"
 
@@ -49,13 +52,33 @@ struct ViewParams {
   /// game's cameras are).
   bool counterClockwiseFront = false;
   int pixelLightCount = 4;
+  /// The scene's light and air; none: worked out from the sky material as before environments.
+  std::optional<Environment> environment;
+  /// The sun's shadow map to test lit surfaces against; null: no real shadows.
+  const ShadowMap* shadow = nullptr;
+  bool softShadows = false;
+  /// Blob shadows under the renderers that ask for one (drawn where there is no shadow map).
+  bool blobShadows = false;
+  /// Cube map and planar reflections are sampled.
+  bool reflections = true;
 };
+
+/// The sun of a view: the environment's, or the first directional light of a scene without one.
+struct Sun {
+  bool present = false;
+  glm::vec3 direction{0.0F, -1.0F, 0.0F};
+  glm::vec3 radiance{1.0F};
+};
+[[nodiscard]] Sun sunOf(const std::optional<Environment>& environment, const SceneSnapshot& scene);
 
 /// Draws the snapshot's items for one view: the clear or the sky, then opaque surfaces, then
 /// transparent ones back to front.
 class SceneDrawer {
  public:
   explicit SceneDrawer(const GlApi& api);
+  ~SceneDrawer();
+  SceneDrawer(const SceneDrawer&) = delete;
+  SceneDrawer& operator=(const SceneDrawer&) = delete;
 
   /// Compiles the programs; the error text when one fails.
   std::string initialise();
@@ -86,6 +109,9 @@ class SceneDrawer {
   };
 
   void gatherLights(const ViewParams& view, const SceneSnapshot& scene);
+  void setAir(const ViewParams& view);
+  void drawBlobShadows(const ViewParams& view, const SceneSnapshot& scene);
+  void makeCloudTexture();
   void drawSky(const ViewParams& view, TextureResolver& textures);
   void setViewUniforms(SurfaceProgram& surface, const ViewParams& view);
   void drawPending(const Pending& pending, const ViewParams& view, const SceneSnapshot& scene,
@@ -95,15 +121,20 @@ class SceneDrawer {
   MeshCache meshes_;
   SurfacePrograms programs_;
   ShaderProgram sky_;
+  ShaderProgram blob_;
   GLuint emptyVao_ = 0;
+  GLuint clouds_ = 0;
   std::vector<Pending> opaque_;
   std::vector<Pending> transparent_;
   ViewLights lights_;
   glm::mat4 viewProjection_{1.0F};
-  glm::vec3 ambient_{0.35F};
+  glm::vec3 ambientSky_{0.35F};
+  glm::vec3 ambientGround_{0.35F};
   glm::vec3 fogColor_{0.7F};
-  float fogDensity_ = 0.0F;
-  glm::vec3 sunDirection_{0.0F, -1.0F, 0.0F};
+  /// As the programs take it: linear start and 1 / range, or an exponential density.
+  glm::vec3 fog_{0.0F};
+  bool hasFog_ = false;
+  Sun sun_;
   std::uint64_t viewSerial_ = 0;
   const SurfaceProgram* current_ = nullptr;
   int drawCalls_ = 0;

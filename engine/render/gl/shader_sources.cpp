@@ -45,7 +45,9 @@ uniform sampler2D uMainTex;
 uniform float uGloss;
 uniform float uMetallic;
 uniform vec3 uCameraPosition;
-uniform vec3 uAmbient;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uEmission;
 uniform vec3 uDirectionalDirection[2];
 uniform vec3 uDirectionalColor[2];
 uniform vec4 uPointPosition[4];
@@ -55,8 +57,40 @@ uniform samplerCube uCube;
 uniform sampler2D uReflectionTex;
 uniform float uReflectionStrength;
 uniform vec3 uFogColor;
-uniform float uFogDensity;
+// Linear fog from x with 1 / (end - start) in y; z > 0: exponential fog of that density instead.
+uniform vec3 uFog;
+#ifdef HAS_SHADOW
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uWorldToShadow;
+// The camera's position and the distance real shadows reach; one shadow texel in world units.
+uniform vec4 uShadowFade;
+uniform float uShadowTexel;
+#endif
 out vec4 fragColor;
+
+#ifdef HAS_SHADOW
+// 1 where the sun reaches, 0 in full shadow. The lookup point is pushed out along the normal by
+// about a texel, so that a lit surface never shadows itself.
+float sunVisibility(vec3 n) {
+  vec3 world = vWorld + n * (uShadowTexel * 1.5);
+  vec4 p = uWorldToShadow * vec4(world, 1.0);
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) {
+    return 1.0;
+  }
+#if SHADOW_TAPS > 1
+  float step = 1.0 / float(textureSize(uShadowMap, 0).x);
+  float lit = texture(uShadowMap, p.xyz + vec3(-0.5, -0.5, 0.0) * step) +
+              texture(uShadowMap, p.xyz + vec3(0.5, -0.5, 0.0) * step) +
+              texture(uShadowMap, p.xyz + vec3(-0.5, 0.5, 0.0) * step) +
+              texture(uShadowMap, p.xyz + vec3(0.5, 0.5, 0.0) * step);
+  lit *= 0.25;
+#else
+  float lit = texture(uShadowMap, p.xyz);
+#endif
+  float fade = smoothstep(0.8, 1.0, length(vWorld - uShadowFade.xyz) / uShadowFade.w);
+  return mix(lit, 1.0, fade);
+}
+#endif
 
 vec3 shade(vec3 albedo, vec3 n, vec3 v, vec3 l, vec3 radiance, float shininess, float specular) {
   float diffuse = max(dot(n, l), 0.0);
@@ -77,10 +111,18 @@ void main() {
   float shininess = mix(6.0, 160.0, gloss);
   float specular = mix(0.04, 0.9, gloss);
   vec3 albedo = base.rgb * (1.0 - 0.6 * uMetallic);
-  vec3 color = uAmbient * base.rgb;
+  // Sky light from above, bounced ground light from below.
+  vec3 color = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) * base.rgb;
 #if DIRECTIONAL_COUNT > 0
   for (int i = 0; i < DIRECTIONAL_COUNT; ++i) {
-    color += shade(albedo, n, v, -uDirectionalDirection[i], uDirectionalColor[i], shininess, specular);
+    vec3 radiance = uDirectionalColor[i];
+#ifdef HAS_SHADOW
+    // The first directional light is the sun, the one the shadow map is drawn for.
+    if (i == 0) {
+      radiance *= sunVisibility(n);
+    }
+#endif
+    color += shade(albedo, n, v, -uDirectionalDirection[i], radiance, shininess, specular);
   }
 #endif
 #if POINT_COUNT > 0
@@ -109,10 +151,11 @@ void main() {
   }
 #endif
 #ifdef HAS_FOG
-  float fog = 1.0 - exp(-length(uCameraPosition - vWorld) * uFogDensity);
+  float distance = length(uCameraPosition - vWorld);
+  float fog = uFog.z > 0.0 ? 1.0 - exp(-distance * uFog.z) : (distance - uFog.x) * uFog.y;
   color = mix(color, uFogColor, clamp(fog, 0.0, 1.0));
 #endif
-  fragColor = vec4(color, base.a);
+  fragColor = vec4(color + uEmission, base.a);
 }
 )";
 
@@ -123,13 +166,14 @@ in vec2 vUv;
 in vec4 vReflection;
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
+uniform vec3 uEmission;
 out vec4 fragColor;
 void main() {
   vec4 base = uColor;
 #ifdef HAS_MAIN_TEX
   base *= texture(uMainTex, vUv);
 #endif
-  fragColor = base;
+  fragColor = vec4(base.rgb + uEmission, base.a);
 }
 )";
 
@@ -151,6 +195,17 @@ uniform float uRotation;
 uniform vec3 uSunDirection;
 uniform sampler2D uPanorama;
 uniform int uHasPanorama;
+// A scene's own sky (the environment): the zenith and horizon colours, the fog colour the ground fades into, the
+// share of cloud and the sun's colour.
+uniform int uHasEnvironment;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uFogColor;
+uniform float uCloudAmount;
+uniform vec3 uSunColor;
+uniform sampler2D uClouds;
+// Brightness of a scene's own sky (the sky material's exposure).
+uniform float uExposure;
 out vec4 fragColor;
 const float PI = 3.14159265;
 void main() {
@@ -160,9 +215,25 @@ void main() {
   float angle = radians(uRotation);
   vec3 turned = vec3(cos(angle) * dir.x - sin(angle) * dir.z, dir.y, sin(angle) * dir.x + cos(angle) * dir.z);
   vec3 color;
+  float sun = max(dot(dir, -uSunDirection), 0.0);
   if (uHasPanorama != 0) {
     vec2 uv = vec2(atan(turned.x, turned.z) / (2.0 * PI) + 0.5, asin(clamp(turned.y, -1.0, 1.0)) / PI + 0.5);
     color = texture(uPanorama, uv).rgb * uSkyColor.rgb;
+  } else if (uHasEnvironment != 0) {
+    float up = turned.y;
+    color = mix(uHorizon, uZenith, pow(clamp(up, 0.0, 1.0), 0.55));
+    // Clouds on a flat layer overhead, thinning toward the horizon where they crowd together.
+    if (up > 0.01 && uCloudAmount > 0.0) {
+      vec2 layer = turned.xz / (up + 0.08) * 0.18;
+      float density = texture(uClouds, layer).r * 0.65 + texture(uClouds, layer * 2.7 + 0.37).r * 0.35;
+      float cover = smoothstep(1.0 - uCloudAmount, 1.0 - uCloudAmount + 0.28, density);
+      float lit = 0.82 + 0.18 * pow(sun, 4.0);
+      vec3 cloud = mix(vec3(0.78, 0.8, 0.84), vec3(1.0), lit) * mix(vec3(1.0), uHorizon, 0.2);
+      color = mix(color, cloud, cover * smoothstep(0.01, 0.18, up) * 0.92);
+    }
+    // Haze near the horizon and below it the colour distant ground takes in the fog.
+    color = mix(color, uFogColor, 1.0 - smoothstep(-0.02, 0.12, up));
+    color += uSunColor * (pow(sun, 900.0) * 3.0 + pow(sun, 14.0) * 0.18) * (1.0 - 0.6 * uCloudAmount);
   } else {
     float up = turned.y;
     vec3 horizon = mix(uSkyColor.rgb, vec3(1.0), 0.55);
@@ -170,10 +241,9 @@ void main() {
     // Soft cloud bands that turn with the sky.
     float bands = sin(atan(turned.x, turned.z) * 7.0) * sin(up * 23.0);
     color = mix(color, vec3(1.0), smoothstep(0.55, 1.0, bands) * smoothstep(0.02, 0.25, up) * 0.35);
-    float sun = max(dot(dir, -uSunDirection), 0.0);
     color += vec3(1.0, 0.9, 0.7) * (pow(sun, 600.0) * 2.0 + pow(sun, 12.0) * 0.15);
   }
-  fragColor = vec4(color, 1.0);
+  fragColor = vec4(color * uExposure, 1.0);
 }
 )";
 
@@ -192,6 +262,55 @@ uniform sampler2D uScene;
 out vec4 fragColor;
 void main() {
   fragColor = vec4(texture(uScene, vUv).rgb, 1.0);
+}
+)";
+
+const std::string_view PostFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uScene;
+// Blur radius as a step in texture coordinates (0: none) and the share of grey.
+uniform vec2 uBlurStep;
+uniform float uGrey;
+out vec4 fragColor;
+const vec2 Taps[12] = vec2[](vec2(-0.326, -0.406), vec2(-0.840, -0.074), vec2(-0.696, 0.457),
+                             vec2(-0.203, 0.621), vec2(0.962, -0.195), vec2(0.473, -0.480),
+                             vec2(0.519, 0.767), vec2(0.185, -0.893), vec2(0.507, 0.064),
+                             vec2(0.896, 0.412), vec2(-0.322, -0.933), vec2(-0.792, -0.598));
+void main() {
+  vec3 color = texture(uScene, vUv).rgb;
+  if (uBlurStep.x > 0.0) {
+    for (int i = 0; i < 12; ++i) {
+      color += texture(uScene, vUv + Taps[i] * uBlurStep).rgb;
+    }
+    color /= 13.0;
+  }
+  float luminance = dot(color, vec3(0.299, 0.587, 0.114));
+  fragColor = vec4(mix(color, vec3(luminance), clamp(uGrey, 0.0, 1.0)), 1.0);
+}
+)";
+
+const std::string_view DepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+void main() {
+  gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+}
+)";
+
+const std::string_view DepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+const std::string_view BlobFragment = R"(#version 330 core
+in vec2 vUv;
+uniform float uDarkness;
+out vec4 fragColor;
+void main() {
+  float r = length(vUv * 2.0 - 1.0);
+  float shade = uDarkness * (1.0 - smoothstep(0.25, 1.0, r));
+  // Multiplied onto what is there: 1 leaves it, 0 is black.
+  fragColor = vec4(vec3(1.0 - shade), 1.0);
 }
 )";
 

@@ -30,6 +30,14 @@ extern const std::string_view SkyFragment;
 /// Copies the scene image onto the screen, stretched with bilinear filtering.
 extern const std::string_view CompositeVertex;
 extern const std::string_view CompositeFragment;
+/// The scene image onto the screen through the screen effects (blur, then grey).
+extern const std::string_view PostFragment;
+/// Depth only, for the shadow map.
+extern const std::string_view DepthVertex;
+extern const std::string_view DepthFragment;
+/// A soft dark disc multiplied onto the ground (blob shadows; drawn with the surface vertex
+/// program on a plane).
+extern const std::string_view BlobFragment;
 /// The interface's triangles.
 extern const std::string_view OverlayVertex;
 extern const std::string_view OverlayFragment;

@@ -12,7 +12,7 @@ std::uint32_t SurfaceVariant::key() const {
       static_cast<std::uint32_t>(std::clamp(directionalLights, 0, shaders::MaxDirectionalLights));
   const auto points = static_cast<std::uint32_t>(std::clamp(pointLights, 0, shaders::MaxPointLights));
   return bit(lit, 0) | bit(mainTexture, 1) | bit(cube, 2) | bit(reflection, 3) | bit(fog, 4) |
-         directional << 5U | points << 8U;
+         directional << 5U | points << 8U | bit(shadow, 11) | bit(softShadows, 12);
 }
 
 std::string SurfaceVariant::defines() const {
@@ -29,6 +29,10 @@ std::string SurfaceVariant::defines() const {
     }
     if (fog) {
       text += "#define HAS_FOG\n";
+    }
+    if (shadow) {
+      text += "#define HAS_SHADOW\n";
+      text += softShadows ? "#define SHADOW_TAPS 4\n" : "#define SHADOW_TAPS 1\n";
     }
     text += "#define DIRECTIONAL_COUNT " +
             std::to_string(std::clamp(directionalLights, 0, shaders::MaxDirectionalLights)) + "\n";
@@ -67,7 +71,12 @@ SurfaceProgram* SurfacePrograms::get(const SurfaceVariant& variant) {
   u.gloss = p.uniform("uGloss");
   u.metallic = p.uniform("uMetallic");
   u.cameraPosition = p.uniform("uCameraPosition");
-  u.ambient = p.uniform("uAmbient");
+  u.ambientSky = p.uniform("uAmbientSky");
+  u.ambientGround = p.uniform("uAmbientGround");
+  u.emission = p.uniform("uEmission");
+  u.worldToShadow = p.uniform("uWorldToShadow");
+  u.shadowFade = p.uniform("uShadowFade");
+  u.shadowTexel = p.uniform("uShadowTexel");
   u.directionalDirection = p.uniform("uDirectionalDirection");
   u.directionalColor = p.uniform("uDirectionalColor");
   u.pointPosition = p.uniform("uPointPosition");
@@ -75,12 +84,13 @@ SurfaceProgram* SurfacePrograms::get(const SurfaceVariant& variant) {
   u.spotDirection = p.uniform("uSpotDirection");
   u.reflectionStrength = p.uniform("uReflectionStrength");
   u.fogColor = p.uniform("uFogColor");
-  u.fogDensity = p.uniform("uFogDensity");
-  // Texture units: 0 main texture, 1 cube map, 2 planar reflection.
+  u.fog = p.uniform("uFog");
+  // Texture units: 0 main texture, 1 cube map, 2 planar reflection, 3 the sun's shadow map.
   p.use();
   api_->Uniform1i(p.uniform("uMainTex"), 0);
   api_->Uniform1i(p.uniform("uCube"), 1);
   api_->Uniform1i(p.uniform("uReflectionTex"), 2);
+  api_->Uniform1i(p.uniform("uShadowMap"), 3);
   return program;
 }
 

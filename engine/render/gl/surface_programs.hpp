@@ -18,6 +18,9 @@ struct SurfaceVariant {
   bool cube = false;
   bool reflection = false;
   bool fog = false;
+  /// Darkened where the sun's shadow map says it is hidden; `softShadows` samples four times.
+  bool shadow = false;
+  bool softShadows = false;
   int directionalLights = 0;
   int pointLights = 0;
 
@@ -29,10 +32,11 @@ struct SurfaceVariant {
 /// The uniforms of a surface program, looked up once.
 struct SurfaceUniforms {
   GLint model = -1, normalMatrix = -1, viewProjection = -1, mainST = -1;
-  GLint color = -1, gloss = -1, metallic = -1, cameraPosition = -1, ambient = -1;
+  GLint color = -1, gloss = -1, metallic = -1, cameraPosition = -1, ambientSky = -1, ambientGround = -1;
+  GLint emission = -1, worldToShadow = -1, shadowFade = -1, shadowTexel = -1;
   GLint directionalDirection = -1, directionalColor = -1, pointPosition = -1, pointColor = -1,
         spotDirection = -1;
-  GLint reflectionStrength = -1, fogColor = -1, fogDensity = -1;
+  GLint reflectionStrength = -1, fogColor = -1, fog = -1;
 };
 
 struct SurfaceProgram {
