@@ -105,8 +105,8 @@ def snow():
 
 
 def asphalt_base(size, seed):
-    base = colourise(fractal(size, seed, (8, 16, 32, 64, 128), (0.2, 0.2, 0.2, 0.2, 0.2)), (58, 58, 62), (92, 92, 96))
-    return speckle(base, seed * 7, size * 6, [(40, 40, 44), (120, 120, 124), (74, 74, 78)], (0.4, 1.0))
+    base = colourise(fractal(size, seed, (8, 16, 32, 64, 128), (0.2, 0.2, 0.2, 0.2, 0.2)), (62, 62, 66), (88, 88, 92))
+    return speckle(base, seed * 7, size * 5, [(54, 54, 58), (100, 100, 104), (74, 74, 78)], (0.3, 0.7))
 
 
 def asphalt():
@@ -273,6 +273,29 @@ def nitro():
     return image
 
 
+def showroom_floor():
+    """Large polished tiles: dark grey with thin light joints."""
+    size = 256
+    base = colourise(fractal(size, 19, (4, 8, 16, 32), (0.4, 0.3, 0.2, 0.1)), (44, 46, 52), (70, 72, 80))
+    draw = ImageDraw.Draw(base)
+    for k in (0, 128):
+        draw.rectangle((k, 0, k + 1, size), fill=(92, 94, 102))
+        draw.rectangle((0, k, size, k + 1), fill=(92, 94, 102))
+    return base
+
+
+def showroom_wall():
+    """Vertical panels with a light strip along the top."""
+    width, height = 256, 256
+    base = colourise(fractal(width, 20, (4, 8, 16), (0.5, 0.3, 0.2)), (150, 154, 164), (180, 184, 194))
+    draw = ImageDraw.Draw(base)
+    for x in range(0, width, 64):
+        draw.rectangle((x, 0, x + 2, height), fill=(110, 114, 124))
+    draw.rectangle((0, 0, width, 10), fill=(250, 246, 230))
+    draw.rectangle((0, height - 24, width, height), fill=(60, 62, 70))
+    return base
+
+
 TEXTURES = {
     "grass": grass,
     "dirt": dirt,
@@ -291,6 +314,8 @@ TEXTURES = {
     "wood": wood,
     "sign": sign,
     "nitro": nitro,
+    "showroom_floor": showroom_floor,
+    "showroom_wall": showroom_wall,
 }
 
 

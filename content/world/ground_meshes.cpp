@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 
 namespace ringway::content {
 namespace {
@@ -114,6 +115,30 @@ rw::render::MeshData buildRoadEdges(const TaskLevelData& level, float shoulder, 
   rw::render::MeshData mesh;
   rw::render::appendPart(mesh, shoulders, 0, glm::mat4(1.0F));
   rw::render::appendPart(mesh, kerbs, 1, glm::mat4(1.0F));
+  return mesh;
+}
+
+}  // namespace ringway::content
+
+namespace ringway::content {
+
+rw::render::MeshData buildRoundWall(float radius, float height, int segments, float tile) {
+  segments = std::max(segments, 3);
+  rw::render::MeshData mesh;
+  const float around = 2.0F * glm::pi<float>() * radius / tile;
+  for (int i = 0; i <= segments; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(segments);
+    const float angle = t * 2.0F * glm::pi<float>();
+    const glm::vec3 out(std::sin(angle), 0.0F, std::cos(angle));
+    mesh.vertices.push_back({out * radius, -out, {t * around, 0.0F}});
+    mesh.vertices.push_back({out * radius + glm::vec3(0.0F, height, 0.0F), -out, {t * around, 1.0F}});
+  }
+  for (int i = 0; i < segments; ++i) {
+    const auto a = static_cast<std::uint32_t>(i * 2);
+    // Counter-clockwise seen from the centre, where the normals point.
+    mesh.indices.insert(mesh.indices.end(), {a, a + 1, a + 2, a + 2, a + 1, a + 3});
+  }
+  mesh.subMeshes = {{0, static_cast<std::uint32_t>(mesh.indices.size())}};
   return mesh;
 }
 

@@ -19,3 +19,11 @@ namespace ringway::content {
                                                   float kerbWidth = 0.6F, float kerbTile = 4.0F);
 
 }  // namespace ringway::content
+
+namespace ringway::content {
+
+/// A round wall seen from inside (a showroom's): `radius` from the centre, `height` tall, its
+/// texture repeated every `tile` metres around and once up its height.
+[[nodiscard]] rw::render::MeshData buildRoundWall(float radius, float height, int segments, float tile);
+
+}  // namespace ringway::content
