@@ -134,7 +134,8 @@ void buildRings(rw::Scene& scene, rw::GameObject& layout, const TaskLevelData& l
 }
 
 /// An arch over the finish: two posts and a chequered banner across the road.
-void buildFinishGate(rw::Scene& scene, rw::GameObject& destination, const TaskLevelData& level, const Looks& looks) {
+void buildFinishGate(rw::Scene& scene, rw::GameObject& destination, const TaskLevelData& level,
+                     const Looks& looks) {
   rw::GameObject& gate = scene.create("FinishGate", &destination);
   const float half = level.roadWidth * 0.5F + 1.0F;
   constexpr float height = 6.0F;

@@ -67,9 +67,9 @@ rw::GameObject& buildVehicle(rw::Scene& scene, rw::GameObject* root, const Vehic
   // vehicle's weight; its ground is one wheel radius below them.
   constexpr float sag = 0.04F;
   const float groundOffset = controller.wheels.front().connection.y - restLength + sag - spec.wheelRadius;
-  const content::VehicleDressing dressing =
-      content::dressVehicle(scene, vehicle, spec, content::worldModels(scene.engine()).get(content::vehicleModelFile(spec.name)),
-                            paintMaterial, groundOffset);
+  const content::VehicleDressing dressing = content::dressVehicle(
+      scene, vehicle, spec, content::worldModels(scene.engine()).get(content::vehicleModelFile(spec.name)),
+      paintMaterial, groundOffset);
   for (std::size_t w = 0; w < controller.wheels.size() && w < dressing.wheels.size(); ++w) {
     controller.wheels[w].visual = dressing.wheels[w];
   }

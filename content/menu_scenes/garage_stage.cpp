@@ -1,19 +1,18 @@
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "content/menu_scenes/main_menu_build.hpp"
 #include "content/menu_scenes/menu_layout.hpp"
-#include "engine/core/engine.hpp"
 #include "content/world/ground_meshes.hpp"
 #include "content/world/vehicle_dressing.hpp"
 #include "content/world/world_models.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
-#include "engine/render/render_world.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_device.hpp"
+#include "engine/render/render_world.hpp"
 #include "game/cameras/cam_rotate.hpp"
 #include "game/cameras/rg_rotate_around.hpp"
 #include "game/effects/realtime_reflections.hpp"
@@ -45,8 +44,8 @@ rw::GameObject& vehicleModel(rw::Scene& scene, rw::GameObject& parent, const std
                              VehicleWheelsController* wheels) {
   rw::GameObject& vehicle = scene.create(name, &parent);
   const content::VehicleDressing dressing = content::dressVehicle(
-      scene, vehicle, spec, content::worldModels(scene.engine()).get(content::vehicleModelFile(spec.name)), body,
-      0.0F);
+      scene, vehicle, spec, content::worldModels(scene.engine()).get(content::vehicleModelFile(spec.name)),
+      body, 0.0F);
   rw::GameObject& shell = *dressing.body.get();
   if (wheels != nullptr && rw::render::renderDevice(scene.engine()) != nullptr) {
     // The vehicle on show gleams with its surroundings: a cube map taken from the body's centre,
@@ -143,8 +142,8 @@ void buildShowroom(rw::Scene& scene, rw::GameObject& stage) {
     const float angle = glm::radians(40.0F + 120.0F * static_cast<float>(i));
     const glm::vec3 at{std::sin(angle) * 6.0F, 6.5F, std::cos(angle) * 6.0F};
     spot.transform().localPosition = at;
-    spot.transform().setRotation(glm::quatLookAtLH(glm::normalize(glm::vec3(0.0F, 0.4F, 0.0F) - at),
-                                                   glm::vec3(0.0F, 1.0F, 0.0F)));
+    spot.transform().setRotation(
+        glm::quatLookAtLH(glm::normalize(glm::vec3(0.0F, 0.4F, 0.0F) - at), glm::vec3(0.0F, 1.0F, 0.0F)));
     auto& light = spot.addComponent<rw::render::Light>();
     light.type = rw::render::LightType::Spot;
     light.color = {1.0F, 0.95F, 0.86F};

@@ -12,8 +12,8 @@ namespace {
 constexpr float FlatLand = -0.03F;
 constexpr float ShoulderHeight = -0.005F;
 
-void addQuad(rw::render::MeshData& mesh, const std::array<glm::vec3, 4>& corners, const std::array<glm::vec2, 4>& uvs,
-             glm::vec3 normal) {
+void addQuad(rw::render::MeshData& mesh, const std::array<glm::vec3, 4>& corners,
+             const std::array<glm::vec2, 4>& uvs, glm::vec3 normal) {
   const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
   for (std::size_t i = 0; i < 4; ++i) {
     mesh.vertices.push_back({corners[i], normal, uvs[i]});
@@ -33,13 +33,15 @@ rw::render::MeshData buildTerrain(const GroundShape& ground, float margin, int c
   for (int z = 0; z < side; ++z) {
     for (int x = 0; x < side; ++x) {
       const glm::vec2 p = low + glm::vec2(static_cast<float>(x), static_cast<float>(z)) * step;
-      heights[static_cast<std::size_t>(z * side + x)] = ground.height(p);
+      heights[(static_cast<std::size_t>(z) * static_cast<std::size_t>(side)) + static_cast<std::size_t>(x)] =
+          ground.height(p);
     }
   }
   auto at = [&](int x, int z) {
     x = std::clamp(x, 0, cells);
     z = std::clamp(z, 0, cells);
-    return heights[static_cast<std::size_t>(z * side + x)];
+    return heights[(static_cast<std::size_t>(z) * static_cast<std::size_t>(side)) +
+                   static_cast<std::size_t>(x)];
   };
   rw::render::MeshData mesh;
   mesh.vertices.reserve(heights.size());
@@ -47,8 +49,8 @@ rw::render::MeshData buildTerrain(const GroundShape& ground, float margin, int c
     for (int x = 0; x < side; ++x) {
       const glm::vec2 p = low + glm::vec2(static_cast<float>(x), static_cast<float>(z)) * step;
       const float h = at(x, z);
-      const glm::vec3 normal = glm::normalize(
-          glm::vec3((at(x - 1, z) - at(x + 1, z)) / (2.0F * step.x), 1.0F, (at(x, z - 1) - at(x, z + 1)) / (2.0F * step.y)));
+      const glm::vec3 normal = glm::normalize(glm::vec3((at(x - 1, z) - at(x + 1, z)) / (2.0F * step.x), 1.0F,
+                                                        (at(x, z - 1) - at(x, z + 1)) / (2.0F * step.y)));
       mesh.vertices.push_back({{p.x, h > 0.0F ? h : FlatLand, p.y}, normal, p / tile});
     }
   }
@@ -66,7 +68,8 @@ rw::render::MeshData buildTerrain(const GroundShape& ground, float margin, int c
   return mesh;
 }
 
-rw::render::MeshData buildRoadEdges(const TaskLevelData& level, float shoulder, float kerbWidth, float kerbTile) {
+rw::render::MeshData buildRoadEdges(const TaskLevelData& level, float shoulder, float kerbWidth,
+                                    float kerbTile) {
   rw::render::MeshData shoulders;
   rw::render::MeshData kerbs;
   const float half = level.roadWidth * 0.5F;
@@ -101,7 +104,8 @@ rw::render::MeshData buildRoadEdges(const TaskLevelData& level, float shoulder, 
       const float y = ShoulderHeight + lift;
       std::array<glm::vec3, 4> dirt{v3(a + outer, y), v3(b + outer, y), v3(b + far, y), v3(a + far, y)};
       const float u = shoulder / kerbTile;
-      std::array<glm::vec2, 4> dirtUv{glm::vec2(0.0F, 0.0F), glm::vec2(0.0F, v), glm::vec2(u, v), glm::vec2(u, 0.0F)};
+      std::array<glm::vec2, 4> dirtUv{glm::vec2(0.0F, 0.0F), glm::vec2(0.0F, v), glm::vec2(u, v),
+                                      glm::vec2(u, 0.0F)};
       if (side < 0.0F) {
         std::swap(top[1], top[3]);
         std::swap(topUv[1], topUv[3]);

@@ -9,8 +9,8 @@ namespace ringway::content {
 /// The land around a level's road out to `margin` beyond it on every side: a grid of `cells` x
 /// `cells` squares following `ground`, its texture repeated every `tile` metres. The flat part
 /// sits just below the road's surface.
-[[nodiscard]] rw::render::MeshData buildTerrain(const GroundShape& ground, float margin = 900.0F, int cells = 96,
-                                                float tile = 9.0F);
+[[nodiscard]] rw::render::MeshData buildTerrain(const GroundShape& ground, float margin = 900.0F,
+                                                int cells = 96, float tile = 9.0F);
 
 /// The dressing of the road's edges: sub-mesh 0 the dirt shoulders beside the road, sub-mesh 1 the
 /// red and white kerbs on its edges (texture v along the road, one repeat every `kerbTile`

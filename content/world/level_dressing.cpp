@@ -22,6 +22,10 @@
 namespace ringway::content {
 namespace {
 
+/// The layer a wet road's mirror leaves out: the land and the scenery would double the cost of
+/// a wet level for a reflection that shows the vehicle, the gates and the sky just as well.
+constexpr int UnreflectedLayer = 4;
+
 /// The texture of the land for each terrain of the level data.
 std::string groundTexture(const std::string& terrain) {
   if (terrain == "sand" || terrain == "snow") {
@@ -45,7 +49,8 @@ rw::render::MeshRenderer& customMesh(rw::GameObject& object, const std::string& 
 }
 
 /// The mesh of the first node with one, placed as the model places it.
-const rw::render::MeshData* firstMesh(const rw::render::gltf::ShelvedModel& model, glm::mat4& placement, int& index) {
+const rw::render::MeshData* firstMesh(const rw::render::gltf::ShelvedModel& model, glm::mat4& placement,
+                                      int& index) {
   for (std::size_t n = 0; n < model.model->nodes.size(); ++n) {
     const int mesh = model.model->nodes[n].mesh;
     if (mesh >= 0) {
@@ -89,13 +94,15 @@ void LevelDressing::build() {
     meshes.add(prefix + "edges", buildRoadEdges(level));
   }
   rw::GameObject& land = scene.create("Terrain", &gameObject());
+  land.setLayer(UnreflectedLayer);
   auto& landRenderer = customMesh(land, prefix + "terrain");
   landRenderer.castShadows = false;
   landRenderer.setSharedMaterial(textured("Ground " + level.terrain, groundTexture(level.terrain), 0.05F));
   rw::GameObject& edges = scene.create("RoadEdges", &gameObject());
   auto& edgeRenderer = customMesh(edges, prefix + "edges");
   edgeRenderer.castShadows = false;
-  edgeRenderer.setSharedMaterials({textured("Shoulder", "textures/dirt", 0.05F), textured("Kerb", "textures/kerb", 0.3F)});
+  edgeRenderer.setSharedMaterials(
+      {textured("Shoulder", "textures/dirt", 0.05F), textured("Kerb", "textures/kerb", 0.3F)});
 
   // The scenery, merged per kind and per patch of land.
   const float density = rw::render::sceneryDensity(engine());
@@ -121,8 +128,9 @@ void LevelDressing::build() {
     if (part == nullptr) {
       continue;
     }
-    const std::string name = prefix + std::string(sceneryModelFile(key.first)) + "/" + std::to_string(key.second.first) +
-                             "," + std::to_string(key.second.second) + "/" + std::to_string(placements.size());
+    const std::string name = prefix + std::string(sceneryModelFile(key.first)) + "/" +
+                             std::to_string(key.second.first) + "," + std::to_string(key.second.second) +
+                             "/" + std::to_string(placements.size());
     // Each patch's mesh is centred on the patch, so that the renderer's culling sphere is the
     // patch's and not one about the world's origin.
     const glm::vec3 centre((static_cast<float>(key.second.first) + 0.5F) * patchSize, 0.0F,
@@ -137,8 +145,13 @@ void LevelDressing::build() {
       meshes.add(name, rw::render::mergeCopies(*part, placed));
     }
     rw::GameObject& group = scene.create(std::string(sceneryModelFile(key.first)), &scenery);
+    group.setLayer(UnreflectedLayer);
     group.transform().localPosition = centre;
-    rw::render::gltf::attachMesh(group, model, meshIndex).meshName = name;
+    auto& renderer = rw::render::gltf::attachMesh(group, model, meshIndex);
+    renderer.meshName = name;
+    // Low things cast little shadow worth its cost; trees and buildings do.
+    renderer.castShadows = key.first != SceneryKind::Bush && key.first != SceneryKind::Boulder &&
+                           key.first != SceneryKind::Fence && key.first != SceneryKind::Sign;
   }
 }
 

@@ -49,7 +49,9 @@ Mix mixFor(const std::string& terrain) {
 class Placer {
  public:
   Placer(const TaskLevelData& level, const GroundShape& ground, const SceneryClearance& clearance)
-      : level_(level), ground_(ground), clearance_(clearance),
+      : level_(level),
+        ground_(ground),
+        clearance_(clearance),
         random_(static_cast<std::uint32_t>(level.number) * 2654435761U + 17U) {}
 
   float uniform(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random_); }
@@ -83,7 +85,8 @@ class Placer {
       }
     }
     for (const SceneryPlacement& big : buildings_) {
-      if (glm::length(at - glm::vec2(big.position.x, big.position.z)) < sceneryRadius(big.kind) + radius + 2.0F) {
+      if (glm::length(at - glm::vec2(big.position.x, big.position.z)) <
+          sceneryRadius(big.kind) + radius + 2.0F) {
         return false;
       }
     }
@@ -108,13 +111,19 @@ class Placer {
   std::vector<SceneryPlacement> buildings_;
 };
 
-float headingOf(glm::vec2 along) { return glm::degrees(std::atan2(along.x, along.y)); }
+float headingOf(glm::vec2 along) {
+  return glm::degrees(std::atan2(along.x, along.y));
+}
 
 }  // namespace
 
-std::string_view sceneryModelFile(SceneryKind kind) { return Kinds[static_cast<std::size_t>(kind)].file; }
+std::string_view sceneryModelFile(SceneryKind kind) {
+  return Kinds[static_cast<std::size_t>(kind)].file;
+}
 
-float sceneryRadius(SceneryKind kind) { return Kinds[static_cast<std::size_t>(kind)].radius; }
+float sceneryRadius(SceneryKind kind) {
+  return Kinds[static_cast<std::size_t>(kind)].radius;
+}
 
 std::vector<SceneryPlacement> placeScenery(const TaskLevelData& level, const GroundShape& ground,
                                            const SceneryClearance& clearance) {
@@ -158,8 +167,8 @@ std::vector<SceneryPlacement> placeScenery(const TaskLevelData& level, const Gro
       const float turn = along.x * next.y - along.y * next.x;  // > 0: the road bends left
       if (std::abs(turn) > 0.35F) {
         const float side = turn > 0.0F ? 1.0F : -1.0F;
-        placer.tryPlace(SceneryKind::Sign, b - along * 30.0F + across * side * (halfRoad + 3.5F), heading + 180.0F,
-                        1.0F);
+        placer.tryPlace(SceneryKind::Sign, b - along * 30.0F + across * side * (halfRoad + 3.5F),
+                        heading + 180.0F, 1.0F);
       }
     }
 

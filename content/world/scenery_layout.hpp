@@ -14,10 +14,9 @@ namespace ringway::content {
 /// The kinds of roadside scenery, each a model file of its own.
 enum class SceneryKind : std::uint8_t { Pine, Broadleaf, Bush, Boulder, House, Barn, Fence, Sign };
 
-inline constexpr std::array<SceneryKind, 8> SceneryKinds{SceneryKind::Pine,  SceneryKind::Broadleaf,
-                                                         SceneryKind::Bush,  SceneryKind::Boulder,
-                                                         SceneryKind::House, SceneryKind::Barn,
-                                                         SceneryKind::Fence, SceneryKind::Sign};
+inline constexpr std::array<SceneryKind, 8> SceneryKinds{
+    SceneryKind::Pine,  SceneryKind::Broadleaf, SceneryKind::Bush,  SceneryKind::Boulder,
+    SceneryKind::House, SceneryKind::Barn,      SceneryKind::Fence, SceneryKind::Sign};
 
 /// "pine.glb" and so on.
 [[nodiscard]] std::string_view sceneryModelFile(SceneryKind kind);
@@ -48,7 +47,8 @@ struct SceneryClearance {
 /// bushes, rocks, fences along straights, farm buildings set back from the road and warning signs
 /// before bends. The mix follows the level's terrain (pines on snow, rocks on sand). No object's
 /// footprint comes within `clearance` of the road, a ring or the start and the finish.
-[[nodiscard]] std::vector<SceneryPlacement> placeScenery(const TaskLevelData& level, const GroundShape& ground,
+[[nodiscard]] std::vector<SceneryPlacement> placeScenery(const TaskLevelData& level,
+                                                         const GroundShape& ground,
                                                          const SceneryClearance& clearance = {});
 
 }  // namespace ringway::content

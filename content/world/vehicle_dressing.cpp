@@ -21,7 +21,8 @@ void place(rw::GameObject& object, const rw::render::gltf::ModelNode& node, floa
 
 /// Puts `paint` in the body's "Paint" slots and a private brake light material in its
 /// "BrakeLight" slots; returns that copy (null when the model has none).
-rw::render::MaterialRef repaint(rw::render::MeshRenderer& renderer, const rw::render::gltf::ShelvedModel& model,
+rw::render::MaterialRef repaint(rw::render::MeshRenderer& renderer,
+                                const rw::render::gltf::ShelvedModel& model,
                                 const rw::render::MaterialRef& paint) {
   const rw::render::MaterialRef modelPaint = model.material("Paint");
   const rw::render::MaterialRef modelBrake = model.material("BrakeLight");
@@ -48,8 +49,8 @@ std::vector<std::string_view> wheelNodeNames(int wheelCount) {
 }
 
 VehicleDressing dressVehicle(rw::Scene& scene, rw::GameObject& vehicle, const VehicleSpec& spec,
-                             const rw::render::gltf::ShelvedModel& model, const rw::render::MaterialRef& paint,
-                             float groundOffset) {
+                             const rw::render::gltf::ShelvedModel& model,
+                             const rw::render::MaterialRef& paint, float groundOffset) {
   VehicleDressing dressing;
   const rw::render::gltf::Model& source = *model.model;
   const glm::vec3 size = spec.bodySize;  // length, height, width
@@ -81,7 +82,8 @@ VehicleDressing dressVehicle(rw::Scene& scene, rw::GameObject& vehicle, const Ve
       rw::render::gltf::attachMesh(wheel, model, node->mesh);
     } else {
       wheel.transform().localPosition = {0.0F, groundOffset + spec.wheelRadius, 0.0F};
-      wheel.transform().localScale = {spec.wheelRadius * 0.8F, spec.wheelRadius * 2.0F, spec.wheelRadius * 2.0F};
+      wheel.transform().localScale = {spec.wheelRadius * 0.8F, spec.wheelRadius * 2.0F,
+                                      spec.wheelRadius * 2.0F};
       wheel.addComponent<rw::render::MeshRenderer>().mesh = rw::render::MeshKind::Cylinder;
     }
     dressing.wheels.push_back(wheel.handle());

@@ -29,8 +29,8 @@ struct VehicleDressing {
 /// below the vehicle's origin. A model without those nodes (a damaged file) shows a plain box of
 /// the vehicle's size and drum wheels instead.
 VehicleDressing dressVehicle(rw::Scene& scene, rw::GameObject& vehicle, const VehicleSpec& spec,
-                             const rw::render::gltf::ShelvedModel& model, const rw::render::MaterialRef& paint,
-                             float groundOffset);
+                             const rw::render::gltf::ShelvedModel& model,
+                             const rw::render::MaterialRef& paint, float groundOffset);
 
 /// Fits a copy of the wheel under `wheel` (its own mesh renderer) with `rim` as its rim
 /// material: the wheel shop's tyres take the shape of the vehicle's own wheels.

@@ -5,7 +5,9 @@
 
 namespace ringway::content {
 
-void VehicleLights::start() { show(false); }
+void VehicleLights::start() {
+  show(false);
+}
 
 void VehicleLights::lateUpdate() {
   const auto* controller = gameObject().getComponent<rw::vehicle::VehicleController>();

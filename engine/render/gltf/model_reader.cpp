@@ -24,7 +24,9 @@ struct BadModel {
   std::string reason;
 };
 
-[[noreturn]] void fail(std::string reason) { throw BadModel{std::move(reason)}; }
+[[noreturn]] void fail(std::string reason) {
+  throw BadModel{std::move(reason)};
+}
 
 // --- binary container -------------------------------------------------------------------------
 
@@ -68,8 +70,12 @@ void checkContainer(std::span<const unsigned char> bytes) {
 // --- file access ------------------------------------------------------------------------------
 
 // Nothing beyond the given bytes is opened: a model must carry its buffers inside itself.
-bool noFileExists(const std::string& /*path*/, void* /*user*/) { return false; }
-std::string samePath(const std::string& path, void* /*user*/) { return path; }
+bool noFileExists(const std::string& /*path*/, void* /*user*/) {
+  return false;
+}
+std::string samePath(const std::string& path, void* /*user*/) {
+  return path;
+}
 bool noFileRead(std::vector<unsigned char>* /*out*/, std::string* error, const std::string& path,
                 void* /*user*/) {
   if (error != nullptr) {
@@ -77,14 +83,14 @@ bool noFileRead(std::vector<unsigned char>* /*out*/, std::string* error, const s
   }
   return false;
 }
-bool noFileWrite(std::string* /*error*/, const std::string& /*path*/, const std::vector<unsigned char>& /*data*/,
-                 void* /*user*/) {
+bool noFileWrite(std::string* /*error*/, const std::string& /*path*/,
+                 const std::vector<unsigned char>& /*data*/, void* /*user*/) {
   return false;
 }
 // Images are named, not decoded: the game shows its own textures by name.
-bool keepImageUndecoded(tinygltf::Image* /*image*/, int /*index*/, std::string* /*error*/, std::string* /*warning*/,
-                        int /*width*/, int /*height*/, const unsigned char* /*bytes*/, int /*size*/,
-                        void* /*user*/) {
+bool keepImageUndecoded(tinygltf::Image* /*image*/, int /*index*/, std::string* /*error*/,
+                        std::string* /*warning*/, int /*width*/, int /*height*/,
+                        const unsigned char* /*bytes*/, int /*size*/, void* /*user*/) {
   return true;
 }
 
@@ -107,12 +113,13 @@ View viewOf(const tinygltf::Model& gltf, int index, int type, std::span<const in
   if (accessor.sparse.isSparse) {
     fail(what + " uses a sparse accessor, which is not supported");
   }
-  if (accessor.type != type ||
-      std::find(componentTypes.begin(), componentTypes.end(), accessor.componentType) == componentTypes.end()) {
+  if (accessor.type != type || std::find(componentTypes.begin(), componentTypes.end(),
+                                         accessor.componentType) == componentTypes.end()) {
     fail(what + " has an unexpected element type");
   }
   if (accessor.count > maxCount) {
-    fail(what + " holds " + std::to_string(accessor.count) + " elements, more than " + std::to_string(maxCount));
+    fail(what + " holds " + std::to_string(accessor.count) + " elements, more than " +
+         std::to_string(maxCount));
   }
   if (accessor.bufferView < 0 || static_cast<std::size_t>(accessor.bufferView) >= gltf.bufferViews.size()) {
     fail(what + " has no buffer view");
@@ -126,7 +133,8 @@ View viewOf(const tinygltf::Model& gltf, int index, int type, std::span<const in
     fail(what + "'s buffer view runs past its buffer");
   }
   const int components = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(accessor.type));
-  const int componentBytes = tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(accessor.componentType));
+  const int componentBytes =
+      tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(accessor.componentType));
   if (components <= 0 || componentBytes <= 0) {
     fail(what + " has an unknown element type");
   }
@@ -174,7 +182,8 @@ std::vector<std::uint32_t> readIndices(const tinygltf::Model& gltf, int index, s
     }
     return out;
   }
-  constexpr std::array<int, 3> types{TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT,
+  constexpr std::array<int, 3> types{TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE,
+                                     TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT,
                                      TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT};
   const View view = viewOf(gltf, index, TINYGLTF_TYPE_SCALAR, types, maxCount, what);
   const int componentType = gltf.accessors[static_cast<std::size_t>(index)].componentType;
@@ -202,7 +211,9 @@ std::vector<std::uint32_t> readIndices(const tinygltf::Model& gltf, int index, s
 // --- model parts ------------------------------------------------------------------------------
 
 /// glTF's +x is the model's left, the engine's is its right: positions and normals are mirrored.
-glm::vec3 mirrored(glm::vec3 v) { return {-v.x, v.y, v.z}; }
+glm::vec3 mirrored(glm::vec3 v) {
+  return {-v.x, v.y, v.z};
+}
 
 int attribute(const tinygltf::Primitive& primitive, const char* name) {
   const auto it = primitive.attributes.find(name);
@@ -210,8 +221,9 @@ int attribute(const tinygltf::Primitive& primitive, const char* name) {
 }
 
 /// Appends one triangle primitive to `mesh` as a sub-mesh of its own.
-void addPrimitive(const tinygltf::Model& gltf, const tinygltf::Primitive& primitive, const ModelLimits& limits,
-                  ModelMesh& mesh, std::size_t& vertexTotal, std::size_t& indexTotal, const std::string& what) {
+void addPrimitive(const tinygltf::Model& gltf, const tinygltf::Primitive& primitive,
+                  const ModelLimits& limits, ModelMesh& mesh, std::size_t& vertexTotal,
+                  std::size_t& indexTotal, const std::string& what) {
   if (primitive.mode != TINYGLTF_MODE_TRIANGLES && primitive.mode != -1) {
     return;  // points and lines have no surface to draw
   }
@@ -229,11 +241,12 @@ void addPrimitive(const tinygltf::Model& gltf, const tinygltf::Primitive& primit
   if (const int uvAccessor = attribute(primitive, "TEXCOORD_0"); uvAccessor >= 0) {
     uvs = readFloats<2>(gltf, uvAccessor, vertexRoom, what + " texture coordinates");
   }
-  if ((!normals.empty() && normals.size() != positions.size()) || (!uvs.empty() && uvs.size() != positions.size())) {
+  if ((!normals.empty() && normals.size() != positions.size()) ||
+      (!uvs.empty() && uvs.size() != positions.size())) {
     fail(what + " has attributes of different lengths");
   }
-  const std::vector<std::uint32_t> indices =
-      readIndices(gltf, primitive.indices, positions.size(), limits.maxIndices - indexTotal, what + " indices");
+  const std::vector<std::uint32_t> indices = readIndices(gltf, primitive.indices, positions.size(),
+                                                         limits.maxIndices - indexTotal, what + " indices");
   if (indices.size() % 3 != 0) {
     fail(what + " has an index count that is not a whole number of triangles");
   }
@@ -256,12 +269,13 @@ void addPrimitive(const tinygltf::Model& gltf, const tinygltf::Primitive& primit
   SubMesh sub{static_cast<std::uint32_t>(data.indices.size()), static_cast<std::uint32_t>(indices.size())};
   for (std::size_t i = 0; i < indices.size(); i += 3) {
     // Mirroring turns the winding over; swapping two corners turns it back.
-    data.indices.insert(data.indices.end(), {base + indices[i], base + indices[i + 2], base + indices[i + 1]});
+    data.indices.insert(data.indices.end(),
+                        {base + indices[i], base + indices[i + 2], base + indices[i + 1]});
   }
   data.subMeshes.push_back(sub);
   const int material = primitive.material;
-  mesh.materials.push_back(material >= 0 && static_cast<std::size_t>(material) < gltf.materials.size() ? material
-                                                                                                        : -1);
+  mesh.materials.push_back(
+      material >= 0 && static_cast<std::size_t>(material) < gltf.materials.size() ? material : -1);
 }
 
 ModelMaterial readMaterial(const tinygltf::Model& gltf, const tinygltf::Material& source) {
@@ -270,14 +284,16 @@ ModelMaterial readMaterial(const tinygltf::Model& gltf, const tinygltf::Material
   const tinygltf::PbrMetallicRoughness& pbr = source.pbrMetallicRoughness;
   if (pbr.baseColorFactor.size() == 4) {
     for (int c = 0; c < 4; ++c) {
-      material.baseColor[c] = std::clamp(static_cast<float>(pbr.baseColorFactor[static_cast<std::size_t>(c)]), 0.0F, 1.0F);
+      material.baseColor[c] =
+          std::clamp(static_cast<float>(pbr.baseColorFactor[static_cast<std::size_t>(c)]), 0.0F, 1.0F);
     }
   }
   material.metallic = std::clamp(static_cast<float>(pbr.metallicFactor), 0.0F, 1.0F);
   material.roughness = std::clamp(static_cast<float>(pbr.roughnessFactor), 0.0F, 1.0F);
   if (source.emissiveFactor.size() == 3) {
     for (int c = 0; c < 3; ++c) {
-      material.emissive[c] = std::clamp(static_cast<float>(source.emissiveFactor[static_cast<std::size_t>(c)]), 0.0F, 1.0F);
+      material.emissive[c] =
+          std::clamp(static_cast<float>(source.emissiveFactor[static_cast<std::size_t>(c)]), 0.0F, 1.0F);
     }
   }
   const int texture = pbr.baseColorTexture.index;
@@ -309,9 +325,9 @@ void readTransform(const tinygltf::Node& source, ModelNode& node) {
       translation = {source.translation[0], source.translation[1], source.translation[2]};
     }
     if (source.rotation.size() == 4) {
-      rotation = glm::normalize(glm::quat(static_cast<float>(source.rotation[3]), static_cast<float>(source.rotation[0]),
-                                          static_cast<float>(source.rotation[1]),
-                                          static_cast<float>(source.rotation[2])));
+      rotation = glm::normalize(
+          glm::quat(static_cast<float>(source.rotation[3]), static_cast<float>(source.rotation[0]),
+                    static_cast<float>(source.rotation[1]), static_cast<float>(source.rotation[2])));
     }
     if (source.scale.size() == 3) {
       scale = {source.scale[0], source.scale[1], source.scale[2]};
@@ -333,9 +349,10 @@ void readTransform(const tinygltf::Node& source, ModelNode& node) {
 void readNodes(const tinygltf::Model& gltf, const ModelLimits& limits, Model& model) {
   std::vector<int> roots;
   if (!gltf.scenes.empty()) {
-    const int scene = gltf.defaultScene >= 0 && static_cast<std::size_t>(gltf.defaultScene) < gltf.scenes.size()
-                          ? gltf.defaultScene
-                          : 0;
+    const int scene =
+        gltf.defaultScene >= 0 && static_cast<std::size_t>(gltf.defaultScene) < gltf.scenes.size()
+            ? gltf.defaultScene
+            : 0;
     roots = gltf.scenes[static_cast<std::size_t>(scene)].nodes;
   } else {
     std::vector<bool> isChild(gltf.nodes.size(), false);
@@ -354,8 +371,9 @@ void readNodes(const tinygltf::Model& gltf, const ModelLimits& limits, Model& mo
   }
   std::vector<bool> seen(gltf.nodes.size(), false);
   std::vector<std::pair<int, int>> pending;  // (source node, parent in `model.nodes`)
-  for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
-    pending.emplace_back(*it, -1);
+  // A stack: pushed in reverse so that the first root (and first child) comes out first.
+  for (std::size_t i = roots.size(); i-- > 0;) {
+    pending.emplace_back(roots[i], -1);
   }
   while (!pending.empty()) {
     const auto [index, parent] = pending.back();
@@ -377,14 +395,15 @@ void readNodes(const tinygltf::Model& gltf, const ModelLimits& limits, Model& mo
     readTransform(source, node);
     if (source.mesh >= 0) {
       if (static_cast<std::size_t>(source.mesh) >= model.meshes.size()) {
-        fail("node '" + source.name + "' names mesh " + std::to_string(source.mesh) + ", which does not exist");
+        fail("node '" + source.name + "' names mesh " + std::to_string(source.mesh) +
+             ", which does not exist");
       }
       node.mesh = source.mesh;
     }
     const int self = static_cast<int>(model.nodes.size());
     model.nodes.push_back(std::move(node));
-    for (auto child = source.children.rbegin(); child != source.children.rend(); ++child) {
-      pending.emplace_back(*child, self);
+    for (std::size_t i = source.children.size(); i-- > 0;) {
+      pending.emplace_back(source.children[i], self);
     }
   }
 }
@@ -434,11 +453,11 @@ ModelLoad parseModel(std::span<const unsigned char> bytes, const ModelLimits& li
     tinygltf::Model gltf;
     std::string error;
     std::string warning;
-    const bool read =
-        binary ? reader.LoadBinaryFromMemory(&gltf, &error, &warning, bytes.data(),
-                                             static_cast<unsigned int>(bytes.size()), "")
-               : reader.LoadASCIIFromString(&gltf, &error, &warning, reinterpret_cast<const char*>(bytes.data()),
-                                            static_cast<unsigned int>(bytes.size()), "");
+    const bool read = binary ? reader.LoadBinaryFromMemory(&gltf, &error, &warning, bytes.data(),
+                                                           static_cast<unsigned int>(bytes.size()), "")
+                             : reader.LoadASCIIFromString(&gltf, &error, &warning,
+                                                          reinterpret_cast<const char*>(bytes.data()),
+                                                          static_cast<unsigned int>(bytes.size()), "");
     if (!read) {
       fail(error.empty() ? std::string("it is not a glTF 2.0 file") : error);
     }

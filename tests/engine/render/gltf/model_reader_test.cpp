@@ -46,9 +46,10 @@ struct TriangleFile {
            R"("emissiveFactor":[0,0,0.5]}],)"
            R"("accessors":[{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3",)"
            R"("min":[0,0,0],"max":[1,1,0]},)" +
-           indexAccessor + R"(],"bufferViews":[{"buffer":0,"byteOffset":0,"byteLength":36},)"
-                           R"({"buffer":0,"byteOffset":36,"byteLength":8}],)"
-                           R"("buffers":[{"byteLength":)" +
+           indexAccessor +
+           R"(],"bufferViews":[{"buffer":0,"byteOffset":0,"byteLength":36},)"
+           R"({"buffer":0,"byteOffset":36,"byteLength":8}],)"
+           R"("buffers":[{"byteLength":)" +
            std::to_string(bytes.size()) + R"(,"uri":")" + uri + R"("}]})";
   }
 };
@@ -141,7 +142,8 @@ TEST(ModelReaderTest, RefusesTruncatedBinaryContainersAndFilesBeyondTheLimits) {
   EXPECT_FALSE(parseText("").ok());
 
   // A binary header that claims more bytes than the file has.
-  std::vector<unsigned char> glb{'g', 'l', 'T', 'F', 2, 0, 0, 0, 0, 1, 0, 0, 4, 0, 0, 0, 'J', 'S', 'O', 'N', '{', '}', ' ', ' '};
+  std::vector<unsigned char> glb{'g', 'l', 'T', 'F', 2,   0,   0,   0,   0,   1,   0,   0,
+                                 4,   0,   0,   0,   'J', 'S', 'O', 'N', '{', '}', ' ', ' '};
   ModelLoad load = parseModel(glb);
   EXPECT_FALSE(load.ok());
   EXPECT_NE(load.error.find("does not match"), std::string::npos) << load.error;
