@@ -30,6 +30,7 @@ struct Looks {
   rw::render::MaterialRef post;
   rw::render::MaterialRef nitro;
   rw::render::MaterialRef nitroGlow;
+  rw::render::MaterialRef barrier;
 };
 
 Looks makeLooks() {
@@ -52,6 +53,11 @@ Looks makeLooks() {
   looks.nitroGlow = rw::render::makeMaterial("NitroGlow");
   looks.nitroGlow->setColor({0.3F, 0.7F, 1.0F, 1.0F});
   looks.nitroGlow->setEmission({0.25F, 0.65F, 1.0F}, 2.0F);
+  // Hazards wear the red and white stripes of a road block.
+  looks.barrier = rw::render::makeMaterial("Barrier");
+  looks.barrier->setMainTexture("textures/kerb");
+  looks.barrier->setMainTextureScale({1.0F, 0.5F});
+  looks.barrier->setFloat("_GlossMapScale", 0.4F);
   return looks;
 }
 
@@ -117,8 +123,10 @@ void buildRings(rw::Scene& scene, rw::GameObject& layout, const TaskLevelData& l
     triggerRelay(ring, {level.roadWidth, 6.0F, 2.0F}, {0.0F, 3.0F, 0.0F})
         .triggerCallBack.addCall(parent.handle(), "RingsManagement", "TriggeredWithCar");
     rw::GameObject& model = scene.create("RingModel", &ring);
-    model.transform().setPosition(level.rings[i].position + glm::vec3(0.0F, 3.5F, 0.0F));
-    model.transform().localScale = {3.2F, 3.2F, 1.0F};
+    // A gate most of the road wide, standing on it: it reads from far away and matches the
+    // trigger the vehicle must pass.
+    model.transform().setPosition(level.rings[i].position + glm::vec3(0.0F, 3.6F, 0.0F));
+    model.transform().localScale = {7.0F, 7.0F, 1.6F};
     auto& gate = mesh(model, rw::render::MeshKind::Torus);
     gate.setSharedMaterial(looks.ring);
     // The gate glows by itself: a shadow across it would only make it harder to see.
@@ -208,7 +216,11 @@ void buildLayout(rw::Scene& scene, rw::GameObject& root, const TaskLevelData& le
     // The unit box mesh and the unit collider both take the hazard's size from its scale.
     hazard.addComponent<rw::physics::BoxCollider>(glm::vec3(1.0F));
     hazard.transform().localScale = volume.size;
-    mesh(hazard, rw::render::MeshKind::Box).meshName = "barrier";
+    auto& block = mesh(hazard, rw::render::MeshKind::Box);
+    block.meshName = "barrier";
+    if (looks.barrier != nullptr) {
+      block.setSharedMaterial(looks.barrier);
+    }
     auto& relay = hazard.addComponent<CollisionAndTriggerHandler>();
     relay.comparingTag = std::string(PlayerTag);
     relay.isCollisionToBeCalled = true;
