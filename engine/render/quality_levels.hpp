@@ -17,6 +17,8 @@ struct QualityLevel {
   float renderScale = 1.0F;
   /// Multisample anti-aliasing samples (0: none).
   int antiAliasing = 0;
+  /// Edges smoothed by a pass over the finished scene image (fast approximate anti-aliasing).
+  bool smoothEdges = false;
   /// Point and spot lights lit per pixel.
   int pixelLightCount = 4;
   /// Width and height of the sun's shadow map; 0 for none (blob shadows are drawn instead).
@@ -34,13 +36,13 @@ struct QualityLevel {
 /// - Low stretches a scene of 0.75 the size and draws no shadow map or reflections: the cheapest
 ///   picture that still reads well;
 /// - Medium draws at full size straight into the window, with a shadow map and reflections;
-/// - High adds a larger shadow map, 4x multisampling and all the scenery. Multisampling is
-///   cheaper there than it sounds: the rasteriser shades once per pixel and only tests depth
-///   per sample.
+/// - High adds a larger, softer shadow map reaching further, edge smoothing and all the scenery.
+///   Its anti-aliasing is one pass over the finished image rather than multisampling, which the
+///   rasteriser pays for in full on every sample (4x tripled a level's frame time).
 inline constexpr std::array<QualityLevel, 3> QualityLevels{{
-    {"Low", 0.75F, 0, 1, 0, 0.0F, false, 0.45F},
-    {"Medium", 1.0F, 0, 2, 1024, 45.0F, true, 0.75F},
-    {"High", 1.0F, 4, 4, 2048, 60.0F, true, 1.0F},
+    {"Low", 0.75F, 0, false, 1, 0, 0.0F, false, 0.45F},
+    {"Medium", 1.0F, 0, false, 2, 1024, 30.0F, true, 0.75F},
+    {"High", 1.0F, 0, true, 4, 2048, 50.0F, true, 1.0F},
 }};
 
 /// The level `index` stands for, held within the table.

@@ -262,7 +262,6 @@ void GlRenderer::drawCamera(const Camera& camera, const ViewOverrides& overrides
                               quality.shadowDistance, view.position, transform.forward(), camera.fieldOfView,
                               aspect, sun.direction);
     view.shadow = resources_->shadow_.get();
-    view.softShadows = quality.shadowMapSize >= 2048;
   }
   view.blobShadows = quality.shadowMapSize == 0 && nesting_ == 0;
   bindTarget();
@@ -324,7 +323,8 @@ void GlRenderer::drawFrame(GLuint finalFramebuffer, glm::ivec2 size, int superSi
   }
 
   const QualityLevel& quality = qualityLevel(appliedQuality_);
-  const ScreenLook look = screenLook(cameras);
+  ScreenLook look = screenLook(cameras);
+  look.antiAlias = quality.smoothEdges && superSize == 1;
   const glm::ivec2 sceneSize =
       superSize > 1 ? size
                     : glm::max(glm::ivec2(glm::round(glm::vec2(size) * quality.renderScale)), glm::ivec2(1));
@@ -388,7 +388,7 @@ void GlRenderer::drawFrame(GLuint finalFramebuffer, glm::ivec2 size, int superSi
       image = resolveTarget_.colorTexture();
     }
     api.BindFramebuffer(GL_FRAMEBUFFER, finalFramebuffer);
-    resources_->composite_->draw(image, size, look);
+    resources_->composite_->draw(image, sceneSize, size, look);
   }
   drawOverlay(size, superSize);
 }

@@ -92,8 +92,10 @@ void SceneDrawer::makeCloudTexture() {
       value = unit(random);
     }
     const auto at = [&](int x, int y) {
-      return lattice[static_cast<std::size_t>(((y % cells + cells) % cells) * cells +
-                                              ((x % cells + cells) % cells))];
+      const int row = (y % cells + cells) % cells;
+      const int column = (x % cells + cells) % cells;
+      return lattice[static_cast<std::size_t>(row) * static_cast<std::size_t>(cells) +
+                     static_cast<std::size_t>(column)];
     };
     for (int y = 0; y < Size; ++y) {
       for (int x = 0; x < Size; ++x) {
@@ -105,7 +107,8 @@ void SceneDrawer::makeCloudTexture() {
         const float ty = glm::smoothstep(0.0F, 1.0F, fy - static_cast<float>(iy));
         const float top = glm::mix(at(ix, iy), at(ix + 1, iy), tx);
         const float bottom = glm::mix(at(ix, iy + 1), at(ix + 1, iy + 1), tx);
-        total[static_cast<std::size_t>(y * Size + x)] += glm::mix(top, bottom, ty) * amplitude;
+        total[static_cast<std::size_t>(y) * Size + static_cast<std::size_t>(x)] +=
+            glm::mix(top, bottom, ty) * amplitude;
       }
     }
     sum += amplitude;
@@ -130,8 +133,11 @@ void SceneDrawer::makeCloudTexture() {
 std::string SceneDrawer::initialise() {
   // The programs nearly every scene needs are built now, so a context that cannot build them is
   // found out before the first frame, and that frame does not wait for them.
-  for (const SurfaceVariant& common : {SurfaceVariant{true, false, false, false, false, 1, 0},
-                                       SurfaceVariant{false, false, false, false, false, 0, 0}}) {
+  SurfaceVariant litBySun;
+  litBySun.directionalLights = 1;
+  SurfaceVariant unlit;
+  unlit.lit = false;
+  for (const SurfaceVariant& common : {litBySun, unlit}) {
     if (programs_.get(common) == nullptr) {
       return (common.lit ? "lit surfaces: " : "unlit surfaces: ") + programs_.error();
     }
@@ -367,7 +373,6 @@ void SceneDrawer::drawPending(const Pending& pending, const ViewParams& view, co
   if (variant.lit) {
     variant.fog = hasFog_;
     variant.shadow = view.shadow != nullptr && item.renderer->receiveShadows && lights_.directional > 0;
-    variant.softShadows = variant.shadow && view.softShadows;
     variant.directionalLights = lights_.directional;
     variant.pointLights = lights_.points;
   }

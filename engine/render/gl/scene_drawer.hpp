@@ -56,7 +56,6 @@ struct ViewParams {
   std::optional<Environment> environment;
   /// The sun's shadow map to test lit surfaces against; null: no real shadows.
   const ShadowMap* shadow = nullptr;
-  bool softShadows = false;
   /// Blob shadows under the renderers that ask for one (drawn where there is no shadow map).
   bool blobShadows = false;
   /// Cube map and planar reflections are sampled.

@@ -77,16 +77,8 @@ float sunVisibility(vec3 n) {
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) {
     return 1.0;
   }
-#if SHADOW_TAPS > 1
-  float step = 1.0 / float(textureSize(uShadowMap, 0).x);
-  float lit = texture(uShadowMap, p.xyz + vec3(-0.5, -0.5, 0.0) * step) +
-              texture(uShadowMap, p.xyz + vec3(0.5, -0.5, 0.0) * step) +
-              texture(uShadowMap, p.xyz + vec3(-0.5, 0.5, 0.0) * step) +
-              texture(uShadowMap, p.xyz + vec3(0.5, 0.5, 0.0) * step);
-  lit *= 0.25;
-#else
+  // Compared with linear filtering: one lookup gives a soft 2x2 comparison.
   float lit = texture(uShadowMap, p.xyz);
-#endif
   float fade = smoothstep(0.8, 1.0, length(vWorld - uShadowFade.xyz) / uShadowFade.w);
   return mix(lit, 1.0, fade);
 }
@@ -265,18 +257,51 @@ void main() {
 }
 )";
 
-const std::string_view PostFragment = R"(#version 330 core
+const std::string_view PostFragment = R"(
 in vec2 vUv;
 uniform sampler2D uScene;
 // Blur radius as a step in texture coordinates (0: none) and the share of grey.
 uniform vec2 uBlurStep;
 uniform float uGrey;
+// One pixel in texture coordinates when edges are smoothed (0: not).
+uniform vec2 uAntiAliasPixel;
 out vec4 fragColor;
+const vec3 Luma = vec3(0.299, 0.587, 0.114);
 const vec2 Taps[12] = vec2[](vec2(-0.326, -0.406), vec2(-0.840, -0.074), vec2(-0.696, 0.457),
                              vec2(-0.203, 0.621), vec2(0.962, -0.195), vec2(0.473, -0.480),
                              vec2(0.519, 0.767), vec2(0.185, -0.893), vec2(0.507, 0.064),
                              vec2(0.896, 0.412), vec2(-0.322, -0.933), vec2(-0.792, -0.598));
+
+// Fast approximate anti-aliasing: where the brightness steps, blend along the edge's direction.
+// Flat areas (most of the picture) leave after five lookups.
+vec3 smoothEdges(vec2 uv, vec2 px) {
+  vec3 m = texture(uScene, uv).rgb;
+  float lNW = dot(texture(uScene, uv + vec2(-1.0, -1.0) * px).rgb, Luma);
+  float lNE = dot(texture(uScene, uv + vec2(1.0, -1.0) * px).rgb, Luma);
+  float lSW = dot(texture(uScene, uv + vec2(-1.0, 1.0) * px).rgb, Luma);
+  float lSE = dot(texture(uScene, uv + vec2(1.0, 1.0) * px).rgb, Luma);
+  float lM = dot(m, Luma);
+  float lMin = min(lM, min(min(lNW, lNE), min(lSW, lSE)));
+  float lMax = max(lM, max(max(lNW, lNE), max(lSW, lSE)));
+  if (lMax - lMin < max(0.0312, lMax * 0.125)) {
+    return m;
+  }
+  vec2 dir = vec2(-((lNW + lNE) - (lSW + lSE)), (lNW + lSW) - (lNE + lSE));
+  float reduce = max((lNW + lNE + lSW + lSE) * 0.03125, 1.0 / 128.0);
+  float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+  dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * px;
+  vec3 a = 0.5 * (texture(uScene, uv + dir * (1.0 / 3.0 - 0.5)).rgb + texture(uScene, uv + dir * (2.0 / 3.0 - 0.5)).rgb);
+  vec3 b = a * 0.5 + 0.25 * (texture(uScene, uv - dir * 0.5).rgb + texture(uScene, uv + dir * 0.5).rgb);
+  float lB = dot(b, Luma);
+  return (lB < lMin || lB > lMax) ? a : b;
+}
+
+// Built in two variants: SMOOTH_EDGES alone (every frame at the highest level), and the screen
+// effects (blur and grey, now and then), since the rasteriser runs both sides of a branch.
 void main() {
+#ifdef SMOOTH_EDGES
+  fragColor = vec4(smoothEdges(vUv, uAntiAliasPixel), 1.0);
+#else
   vec3 color = texture(uScene, vUv).rgb;
   if (uBlurStep.x > 0.0) {
     for (int i = 0; i < 12; ++i) {
@@ -284,8 +309,9 @@ void main() {
     }
     color /= 13.0;
   }
-  float luminance = dot(color, vec3(0.299, 0.587, 0.114));
+  float luminance = dot(color, Luma);
   fragColor = vec4(mix(color, vec3(luminance), clamp(uGrey, 0.0, 1.0)), 1.0);
+#endif
 }
 )";
 

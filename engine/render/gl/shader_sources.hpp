@@ -30,7 +30,8 @@ extern const std::string_view SkyFragment;
 /// Copies the scene image onto the screen, stretched with bilinear filtering.
 extern const std::string_view CompositeVertex;
 extern const std::string_view CompositeFragment;
-/// The scene image onto the screen through the screen effects (blur, then grey).
+/// The scene image onto the screen through the screen effects (blur, then grey), or with its
+/// edges smoothed when SMOOTH_EDGES is defined; put after `Version`.
 extern const std::string_view PostFragment;
 /// Depth only, for the shadow map.
 extern const std::string_view DepthVertex;

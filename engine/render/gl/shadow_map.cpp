@@ -124,7 +124,10 @@ void ShadowMap::draw(const SceneSnapshot& scene, MeshCache& meshes, int size, fl
   const std::array<glm::vec4, 4> sides{t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1]};
   for (const DrawItem& item : scene.items) {
     const MeshRenderer* renderer = item.renderer.get();
-    if (renderer == nullptr || !renderer->castShadows || !renderer->isActiveAndEnabled()) {
+    // Flat ground and road pieces can shade nothing but themselves: drawing them would fill the
+    // whole image for nothing.
+    if (renderer == nullptr || !renderer->castShadows || !renderer->isActiveAndEnabled() ||
+        renderer->mesh == MeshKind::Plane || renderer->mesh == MeshKind::RoadStrip) {
       continue;
     }
     const GpuMesh* mesh = meshes.get(renderer->mesh, renderer->meshName);

@@ -12,7 +12,7 @@ std::uint32_t SurfaceVariant::key() const {
       static_cast<std::uint32_t>(std::clamp(directionalLights, 0, shaders::MaxDirectionalLights));
   const auto points = static_cast<std::uint32_t>(std::clamp(pointLights, 0, shaders::MaxPointLights));
   return bit(lit, 0) | bit(mainTexture, 1) | bit(cube, 2) | bit(reflection, 3) | bit(fog, 4) |
-         directional << 5U | points << 8U | bit(shadow, 11) | bit(softShadows, 12);
+         directional << 5U | points << 8U | bit(shadow, 11);
 }
 
 std::string SurfaceVariant::defines() const {
@@ -32,7 +32,6 @@ std::string SurfaceVariant::defines() const {
     }
     if (shadow) {
       text += "#define HAS_SHADOW\n";
-      text += softShadows ? "#define SHADOW_TAPS 4\n" : "#define SHADOW_TAPS 1\n";
     }
     text += "#define DIRECTIONAL_COUNT " +
             std::to_string(std::clamp(directionalLights, 0, shaders::MaxDirectionalLights)) + "\n";

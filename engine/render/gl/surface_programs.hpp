@@ -18,9 +18,8 @@ struct SurfaceVariant {
   bool cube = false;
   bool reflection = false;
   bool fog = false;
-  /// Darkened where the sun's shadow map says it is hidden; `softShadows` samples four times.
+  /// Darkened where the sun's shadow map says it is hidden.
   bool shadow = false;
-  bool softShadows = false;
   int directionalLights = 0;
   int pointLights = 0;
 

@@ -51,6 +51,21 @@ TEST_F(RenderWorldTest, EachSceneHasItsOwnSkyAndTheNextSceneStartsWithout) {
   EXPECT_EQ(world.skyMaterial(), nullptr);
 }
 
+// A level's time of day goes with its scene: the next scene starts with none of it.
+TEST_F(RenderWorldTest, EachSceneKeepsItsOwnEnvironmentUntilItIsUnloaded) {
+  rw::render::Environment dusk;
+  dusk.skyHorizon = {0.9F, 0.5F, 0.3F};
+  dusk.matchFogToSky();
+  EXPECT_EQ(dusk.fogColor, dusk.skyHorizon);
+  loadScene("Dusk", [&](rw::Scene& s) { world.setEnvironment(s, dusk); });
+  ASSERT_TRUE(world.environment().has_value());
+  EXPECT_EQ(world.environment()->skyHorizon, dusk.skyHorizon);
+  engine().scenes().add("Next", [](rw::Scene& s) { s.create("Anything"); });
+  engine().scenes().load("Next");
+  frames(1);
+  EXPECT_FALSE(world.environment().has_value());
+}
+
 TEST_F(RenderWorldTest, SettingNoSkyClearsIt) {
   loadScene("First", [&](rw::Scene& /*s*/) {});
   world.setSkyMaterial(rw::render::makeMaterial("Day"));
