@@ -116,7 +116,10 @@ void buildShowroom(rw::Scene& scene, rw::GameObject& stage) {
     if (world->meshes().find(WallMesh) == nullptr) {
       world->meshes().add(WallMesh, content::buildRoundWall(15.0F, 7.0F, 32, 12.0F));
     }
-    rw::render::MaterialRef wallLook = rw::render::makeMaterial("ShowroomWall");
+    // The wall is a backdrop with its light painted in: unlit, it costs the software renderer
+    // a fraction of a lit surface across half the screen.
+    rw::render::MaterialRef wallLook = rw::render::makeMaterial("ShowroomWall", "Unlit/Texture");
+    wallLook->setColor({0.62F, 0.63F, 0.66F, 1.0F});
     wallLook->setMainTexture("textures/showroom_wall");
     wallLook->setFloat("_GlossMapScale", 0.2F);
     rw::GameObject& wall = scene.create("ShowroomWall", &room);
@@ -136,10 +139,11 @@ void buildShowroom(rw::Scene& scene, rw::GameObject& stage) {
     world->setEnvironment(scene, indoor);
   }
 
-  // Three spotlights on the turntable, high up round the room.
-  for (int i = 0; i < 3; ++i) {
+  // Two spotlights on the turntable from either side, high up (the quality levels light at most
+  // two point or spot lights per pixel below High).
+  for (int i = 0; i < 2; ++i) {
     rw::GameObject& spot = scene.create("Spotlight" + std::to_string(i + 1), &room);
-    const float angle = glm::radians(40.0F + 120.0F * static_cast<float>(i));
+    const float angle = glm::radians(50.0F + 180.0F * static_cast<float>(i));
     const glm::vec3 at{std::sin(angle) * 6.0F, 6.5F, std::cos(angle) * 6.0F};
     spot.transform().localPosition = at;
     spot.transform().setRotation(
