@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes assets/levels/task_levels.xml: the 50 task levels, from a fixed seed.
 
 Each level is a winding road with a chain of rings along it and a destination at its end.
@@ -15,6 +15,8 @@ from pathlib import Path
 LEVEL_COUNT = 50
 ROAD_WIDTH = 12.0
 TERRAINS = ["grass", "sand", "snow", "asphalt"]
+# The light changes from level to level; wet levels are overcast.
+TIMES = ["noon", "morning", "afternoon", "evening", "noon", "morning", "afternoon"]
 
 
 def direction(heading):
@@ -71,7 +73,9 @@ def level_xml(number):
     road, headings = build_road(rng, difficulty, segments)
     terrain = TERRAINS[((number - 1) // 5) % len(TERRAINS)]
     wet = number % 5 == 0
-    lines = [f'  <level number="{number}" name="Level {number}" terrain="{terrain}" wet="{str(wet).lower()}">']
+    time = "overcast" if wet else TIMES[(number - 1) % len(TIMES)]
+    lines = [f'  <level number="{number}" name="Level {number}" terrain="{terrain}" wet="{str(wet).lower()}" '
+             f'time="{time}">']
     lines.append(f'    <start x="0" y="0" z="0" heading="{fmt(headings[0])}"/>')
     lines.append(f'    <road width="{fmt(ROAD_WIDTH)}">')
     for x, z in road:

@@ -1,6 +1,8 @@
 #include <string>
 
 #include "content/gameplay/gameplay_parts.hpp"
+#include "content/world/vehicle_dressing.hpp"
+#include "content/world/world_models.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigid_body.hpp"
@@ -53,30 +55,27 @@ rw::GameObject& buildVehicle(rw::Scene& scene, rw::GameObject* root, const Vehic
   controller.maxSpeed = spec.topSpeed;
   applyUpgrades(controller, scene.engine().prefs(), static_cast<int>(index));
 
-  rw::GameObject& model = scene.create("Body", &vehicle);
-  model.transform().localPosition = {0.0F, size.y * 0.55F, 0.0F};
-  model.transform().localScale = {size.z, size.y * 0.7F, size.x};
-  auto& renderer = model.addComponent<rw::render::MeshRenderer>();
-  renderer.mesh = rw::render::MeshKind::VehicleBody;
-  renderer.meshName = spec.name;
+  rw::render::MaterialRef paintMaterial;
   // The body is drawn with the vehicle's shared body material, in the paint the garage chose.
   if (rw::render::RenderWorld* world = rw::render::renderWorld(scene.engine())) {
-    rw::render::MaterialRef body = world->materials().obtain(bodyMaterialName(static_cast<int>(index)));
+    paintMaterial = world->materials().obtain(bodyMaterialName(static_cast<int>(index)));
     // A vehicle never painted wears palette colour 0, as the garage shows it ("Color" + n reads 0).
     const int paint = scene.engine().prefs().getInt(keys::color(static_cast<int>(index)));
     if (paint >= 0 && static_cast<std::size_t>(paint) < palette.size()) {
-      body->setColor(glm::vec4(palette[static_cast<std::size_t>(paint)].rgb, 1.0F));
+      paintMaterial->setColor(glm::vec4(palette[static_cast<std::size_t>(paint)].rgb, 1.0F));
     }
-    renderer.setSharedMaterial(body);
   }
-  for (std::size_t w = 0; w < controller.wheels.size(); ++w) {
-    rw::GameObject& wheel = scene.create("Wheel" + std::to_string(w), &vehicle);
-    wheel.transform().localPosition = controller.wheels[w].connection;
-    wheel.transform().localScale = {spec.wheelRadius * 0.8F, spec.wheelRadius * 2.0F,
-                                    spec.wheelRadius * 2.0F};
-    wheel.addComponent<rw::render::MeshRenderer>().mesh = rw::render::MeshKind::Cylinder;
-    controller.wheels[w].visual = wheel.handle();
+  // The model's wheel centres sit at the kit's wheels at rest, a little compressed under the
+  // vehicle's weight; its ground is one wheel radius below them.
+  constexpr float sag = 0.04F;
+  const float groundOffset = controller.wheels.front().connection.y - restLength + sag - spec.wheelRadius;
+  const content::VehicleDressing dressing = content::dressVehicle(
+      scene, vehicle, spec, content::worldModels(scene.engine()).get(content::vehicleModelFile(spec.name)),
+      paintMaterial, groundOffset);
+  for (std::size_t w = 0; w < controller.wheels.size() && w < dressing.wheels.size(); ++w) {
+    controller.wheels[w].visual = dressing.wheels[w];
   }
+  rw::GameObject& model = *dressing.body.get();
   vehicle.addComponent<VehicleEffect>().Meshes.push_back(model.handle());
   vehicle.addComponent<PlayerVehicleSettings>();
   return vehicle;

@@ -28,7 +28,14 @@ void buildWorld(rw::Scene& scene) {
   // The levels whose road is wet (every fifth, by the level file) mirror the scene in it. Only runs
   // that draw have it.
   if (rw::render::renderDevice(scene.engine()) != nullptr) {
-    scene.create("WetRoadReflection").addComponent<WetRoadReflection>();
+    auto& wet = scene.create("WetRoadReflection").addComponent<WetRoadReflection>();
+    // Dark, glossy asphalt whose markings still show through the mirror image.
+    wet.wetMaterial = rw::render::makeMaterial("WetRoad");
+    wet.wetMaterial->setMainTexture("textures/road");
+    wet.wetMaterial->setMainTextureScale({1.0F, 4.0F});
+    wet.wetMaterial->setColor({0.55F, 0.57F, 0.62F, 1.0F});
+    wet.wetMaterial->setFloat("_GlossMapScale", 0.9F);
+    wet.wetMaterial->setFloat("_ReflectionStrength", 0.4F);
   }
 }
 

@@ -1,12 +1,18 @@
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
 
 #include "content/menu_scenes/main_menu_build.hpp"
 #include "content/menu_scenes/menu_layout.hpp"
+#include "content/world/ground_meshes.hpp"
+#include "content/world/vehicle_dressing.hpp"
+#include "content/world/world_models.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_device.hpp"
+#include "engine/render/render_world.hpp"
 #include "game/cameras/cam_rotate.hpp"
 #include "game/cameras/rg_rotate_around.hpp"
 #include "game/effects/realtime_reflections.hpp"
@@ -31,26 +37,16 @@ rw::render::MeshRenderer& meshOn(rw::GameObject& object, rw::render::MeshKind ki
   return renderer;
 }
 
-rw::GameObject& wheel(rw::GameObject& vehicle, const std::string& name, glm::vec3 at, float radius,
-                      const rw::render::MaterialRef& tyre) {
-  rw::GameObject& w = vehicle.scene().create(name, &vehicle);
-  w.transform().localPosition = at;
-  w.transform().setLocalEulerAngles({0.0F, 0.0F, 90.0F});
-  w.transform().localScale = {radius * 2.0F, 0.3F, radius * 2.0F};
-  meshOn(w, rw::render::MeshKind::Cylinder, tyre);
-  return w;
-}
-
-/// A vehicle model: its shared body material and its wheels (six on a vehicle with a second rear
-/// axle). Returns the wheel names it made through `wheels` when given.
+/// A vehicle model: its glTF model with the shared body material as its paint, and its wheels
+/// named as the wheel shop looks for them (six on a vehicle with a second rear axle).
 rw::GameObject& vehicleModel(rw::Scene& scene, rw::GameObject& parent, const std::string& name,
                              const VehicleSpec& spec, const rw::render::MaterialRef& body,
-                             const rw::render::MaterialRef& tyre, VehicleWheelsController* wheels) {
+                             VehicleWheelsController* wheels) {
   rw::GameObject& vehicle = scene.create(name, &parent);
-  rw::GameObject& shell = scene.create("Body", &vehicle);
-  shell.transform().localPosition = {0.0F, spec.wheelRadius + spec.bodySize.y * 0.5F, 0.0F};
-  shell.transform().localScale = {spec.bodySize.z, spec.bodySize.y, spec.bodySize.x};
-  meshOn(shell, rw::render::MeshKind::VehicleBody, body).meshName = spec.name;
+  const content::VehicleDressing dressing = content::dressVehicle(
+      scene, vehicle, spec, content::worldModels(scene.engine()).get(content::vehicleModelFile(spec.name)),
+      body, 0.0F);
+  rw::GameObject& shell = *dressing.body.get();
   if (wheels != nullptr && rw::render::renderDevice(scene.engine()) != nullptr) {
     // The vehicle on show gleams with its surroundings: a cube map taken from the body's centre,
     // one face a frame. Only runs that draw take it.
@@ -64,28 +60,15 @@ rw::GameObject& vehicleModel(rw::Scene& scene, rw::GameObject& parent, const std
       body->setTexture(RealtimeReflections::CubeProperty, "");
     }
   }
-
-  const float side = spec.bodySize.z * 0.5F;
-  const float front = spec.bodySize.x * 0.35F;
-  const float rear = spec.wheelCount == 6 ? -spec.bodySize.x * 0.15F : -front;
-  const float r = spec.wheelRadius;
-  rw::GameObject& fl = wheel(vehicle, "Wheel_FL", {-side, r, front}, r, tyre);
-  rw::GameObject& fr = wheel(vehicle, "Wheel_FR", {side, r, front}, r, tyre);
-  rw::GameObject& rl = wheel(vehicle, "Wheel_RL", {-side, r, rear}, r, tyre);
-  rw::GameObject& rr = wheel(vehicle, "Wheel_RR", {side, r, rear}, r, tyre);
   if (wheels != nullptr) {
-    wheels->Wheel_FL = fl.handle();
-    wheels->Wheel_FR = fr.handle();
-    wheels->Wheel_RL = rl.handle();
-    wheels->Wheel_RR = rr.handle();
-  }
-  if (spec.wheelCount == 6) {
-    const float extra = -spec.bodySize.x * 0.38F;
-    rw::GameObject& el = wheel(vehicle, "Extra_WheelRRL", {-side, r, extra}, r, tyre);
-    rw::GameObject& er = wheel(vehicle, "Extra_WheelRRR", {side, r, extra}, r, tyre);
-    if (wheels != nullptr) {
-      wheels->Extra_WheelRRL = el.handle();
-      wheels->Extra_WheelRRR = er.handle();
+    const std::vector<rw::ObjectHandle>& w = dressing.wheels;
+    wheels->Wheel_FL = w[0];
+    wheels->Wheel_FR = w[1];
+    wheels->Wheel_RL = w[w.size() - 2];
+    wheels->Wheel_RR = w[w.size() - 1];
+    if (w.size() == 6) {
+      wheels->Extra_WheelRRL = w[2];
+      wheels->Extra_WheelRRR = w[3];
     }
   }
   return vehicle;
@@ -98,16 +81,80 @@ void specsOf(rw::GameObject& vehicle, const VehicleSpec& spec) {
   specs.HandlingPower = spec.handling;
 }
 
-/// The tyre of wheel set `set`, fitted by the wheel shop onto a vehicle's wheel.
+/// The tyre of wheel set `set`, fitted by the wheel shop onto a vehicle's wheel: the vehicle's
+/// own wheel shape with the set's rim.
 rw::Template tyreTemplate(const WheelSet& set) {
   rw::render::MaterialRef rim = rw::render::makeMaterial("Tyre " + set.name);
   rim->setColor({set.rimColour, 1.0F});
+  rim->setFloat("_GlossMapScale", 0.7F);
+  rim->setFloat("_Metallic", 0.8F);
   return [rim, name = set.name](rw::Scene& scene, rw::GameObject* parent) -> rw::GameObject& {
-    rw::GameObject& tyre = scene.create("Tyre " + name, parent);
-    tyre.transform().localScale = glm::vec3(1.04F);
-    meshOn(tyre, rw::render::MeshKind::Cylinder, rim);
-    return tyre;
+    if (parent == nullptr) {
+      rw::GameObject& tyre = scene.create("Tyre " + name);
+      meshOn(tyre, rw::render::MeshKind::Cylinder, rim);
+      return tyre;
+    }
+    return content::fitTyre(scene, *parent, rim, "Tyre " + name);
   };
+}
+
+/// The showroom around the turntable: a tiled floor, a wall all the way round, spotlights on the
+/// vehicle and a soft indoor light, so that the paint has something to reflect.
+void buildShowroom(rw::Scene& scene, rw::GameObject& stage) {
+  rw::GameObject& room = scene.create("Showroom", &stage);
+  rw::render::MaterialRef floorLook = rw::render::makeMaterial("ShowroomFloor");
+  floorLook->setMainTexture("textures/showroom_floor");
+  floorLook->setMainTextureScale({8.0F, 8.0F});
+  floorLook->setFloat("_GlossMapScale", 0.6F);
+  rw::GameObject& floor = scene.create("ShowroomFloor", &room);
+  floor.transform().localPosition = {0.0F, -0.06F, 0.0F};
+  floor.transform().localScale = {36.0F, 1.0F, 36.0F};
+  meshOn(floor, rw::render::MeshKind::Plane, floorLook).castShadows = false;
+
+  if (rw::render::RenderWorld* world = rw::render::renderWorld(scene.engine())) {
+    constexpr const char* WallMesh = "showroom/wall";
+    if (world->meshes().find(WallMesh) == nullptr) {
+      world->meshes().add(WallMesh, content::buildRoundWall(15.0F, 7.0F, 32, 12.0F));
+    }
+    // The wall is a backdrop with its light painted in: unlit, it costs the software renderer
+    // a fraction of a lit surface across half the screen.
+    rw::render::MaterialRef wallLook = rw::render::makeMaterial("ShowroomWall", "Unlit/Texture");
+    wallLook->setColor({0.62F, 0.63F, 0.66F, 1.0F});
+    wallLook->setMainTexture("textures/showroom_wall");
+    wallLook->setFloat("_GlossMapScale", 0.2F);
+    rw::GameObject& wall = scene.create("ShowroomWall", &room);
+    auto& renderer = meshOn(wall, rw::render::MeshKind::Custom, wallLook);
+    renderer.meshName = WallMesh;
+    renderer.castShadows = false;
+
+    rw::render::Environment indoor;
+    indoor.sunDirection = {-0.25F, -0.9F, 0.35F};
+    indoor.sunColor = {0.55F, 0.53F, 0.5F};
+    indoor.skyZenith = {0.08F, 0.09F, 0.11F};
+    indoor.skyHorizon = {0.2F, 0.21F, 0.24F};
+    indoor.ambientSky = {0.42F, 0.43F, 0.47F};
+    indoor.ambientGround = {0.2F, 0.2F, 0.22F};
+    indoor.fogEnd = 0.0F;  // a room has no haze
+    indoor.cloudAmount = 0.0F;
+    world->setEnvironment(scene, indoor);
+  }
+
+  // Two spotlights on the turntable from either side, high up (the quality levels light at most
+  // two point or spot lights per pixel below High).
+  for (int i = 0; i < 2; ++i) {
+    rw::GameObject& spot = scene.create("Spotlight" + std::to_string(i + 1), &room);
+    const float angle = glm::radians(50.0F + 180.0F * static_cast<float>(i));
+    const glm::vec3 at{std::sin(angle) * 6.0F, 6.5F, std::cos(angle) * 6.0F};
+    spot.transform().localPosition = at;
+    spot.transform().setRotation(
+        glm::quatLookAtLH(glm::normalize(glm::vec3(0.0F, 0.4F, 0.0F) - at), glm::vec3(0.0F, 1.0F, 0.0F)));
+    auto& light = spot.addComponent<rw::render::Light>();
+    light.type = rw::render::LightType::Spot;
+    light.color = {1.0F, 0.95F, 0.86F};
+    light.intensity = 1.6F;
+    light.range = 16.0F;
+    light.spotAngle = 50.0F;
+  }
 }
 
 }  // namespace
@@ -119,9 +166,17 @@ void buildGarageStage(rw::Scene& scene, MainMenuBuild& build) {
   rw::GameObject& turntable = scene.create("Turntable", &stage);
   turntable.transform().localPosition = {0.0F, 0.0F, 0.0F};
   build.turntable = turntable.handle();
+  buildShowroom(scene, stage);
+  // The turntable's disc: brushed metal with a dark rim.
+  rw::render::MaterialRef disc = rw::render::makeMaterial("StageFloor");
+  disc->setColor({0.55F, 0.57F, 0.6F, 1.0F});
+  disc->setFloat("_GlossMapScale", 0.55F);
+  disc->setFloat("_Metallic", 0.7F);
   rw::GameObject& floor = scene.create("StageFloor", &stage);
-  floor.transform().localScale = {8.0F, 0.1F, 8.0F};
-  meshOn(floor, rw::render::MeshKind::Cylinder, rw::render::makeMaterial("StageFloor"));
+  floor.transform().localPosition = {0.0F, -0.04F, 0.0F};
+  floor.transform().setLocalEulerAngles({0.0F, 0.0F, 90.0F});
+  floor.transform().localScale = {0.08F, 8.0F, 8.0F};
+  meshOn(floor, rw::render::MeshKind::Cylinder, disc);
 
   rw::GameObject& garageGroup = scene.create("GarageVehicles", &turntable);
   build.garageVehicles = garageGroup.handle();
@@ -129,8 +184,6 @@ void buildGarageStage(rw::Scene& scene, MainMenuBuild& build) {
   selectionGroup.setActive(false);
   build.selectionVehicles = selectionGroup.handle();
 
-  rw::render::MaterialRef tyreRubber = rw::render::makeMaterial("TyreRubber");
-  tyreRubber->setColor({0.08F, 0.08F, 0.08F, 1.0F});
   VehiclesController& garage = *build.garage;
   VehiclesColorController& paint = *build.paint;
   for (std::size_t i = 0; i < build.catalog.vehicles.size(); ++i) {
@@ -141,7 +194,7 @@ void buildGarageStage(rw::Scene& scene, MainMenuBuild& build) {
 
     rw::GameObject& g = scene.create("GarageVehicle" + std::to_string(i), &garageGroup);
     auto& wheels = g.addComponent<VehicleWheelsController>();
-    vehicleModel(scene, g, "Model", spec, body, tyreRubber, &wheels);
+    vehicleModel(scene, g, "Model", spec, body, &wheels);
     // The carousel shows the padlock itself, so the vehicle's own lock changes no visuals.
     auto& garageLock = g.addComponent<VehicleLockController>();
     garageLock.price = spec.price;
@@ -152,7 +205,7 @@ void buildGarageStage(rw::Scene& scene, MainMenuBuild& build) {
     garage.Vehicles.push_back(g.handle());
 
     rw::GameObject& s = scene.create("SelectionVehicle" + std::to_string(i), &selectionGroup);
-    vehicleModel(scene, s, "Model", spec, body, tyreRubber, nullptr);
+    vehicleModel(scene, s, "Model", spec, body, nullptr);
     auto& lock = s.addComponent<LockController>();
     lock.price = spec.price;
     lock.prefix = VehicleLockPrefix;

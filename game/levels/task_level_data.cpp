@@ -82,6 +82,8 @@ TaskLevelData readLevel(const pugi::xml_node& node, int expectedNumber) {
     level.fail("attribute 'terrain' must be grass, sand, snow or asphalt, got '" + data.terrain + "'");
   }
   data.wetRoad = node.attribute("wet").as_bool(false);
+  // The time of day is a look only: a name the world does not know is shown at noon.
+  data.timeOfDay = node.attribute("time").as_string("noon");
 
   const pugi::xml_node start = node.child("start");
   if (!start) {

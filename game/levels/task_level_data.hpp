@@ -32,6 +32,8 @@ struct TaskLevelData {
   std::string terrain = "grass";
   /// A wet road shows reflections.
   bool wetRoad = false;
+  /// The light of the level: "morning", "noon", "afternoon", "evening" or "overcast".
+  std::string timeOfDay = "noon";
   GroundPose start;
   float roadWidth = 12.0F;
   /// The road's centre line on the ground, in driving order.
