@@ -13,6 +13,8 @@ struct AdSdkEvents {
   std::function<void()> initialized;
   std::function<void()> interstitialLoaded;
   std::function<void(const std::string& reason)> interstitialFailed;
+  /// The same failure with the placement (zone, unit) it was for, for SDKs that report it.
+  std::function<void(const std::string& placement, const std::string& reason)> interstitialFailedFor;
   std::function<void()> interstitialShown;
   std::function<void()> interstitialClosed;
   /// A loaded interstitial is no longer available.

@@ -6,6 +6,7 @@
 #include "engine/prefs/preference_store.hpp"
 #include "game/audio/sound_controller.hpp"
 #include "game/interface/object_switch.hpp"
+#include "game/menus/menu_objects.hpp"
 #include "game/shell/pref_keys.hpp"
 
 namespace ringway {
@@ -177,7 +178,7 @@ void GamePlayController::GameComplete() {
     return;
   }
   rw::PreferenceStore& prefs = engine().prefs();
-  prefs.setInt(keys::TotalCoins, prefs.getInt(keys::TotalCoins) + level->PrizeMoney);
+  prefs.setInt(keys::TotalCoins, addCoins(prefs.getInt(keys::TotalCoins), level->PrizeMoney));
 }
 
 void GamePlayController::modeLevelComplete(std::string_view counterKey, std::string_view totalKey) {

@@ -1,5 +1,9 @@
 #include "game/tasks/game_tasks_controller.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/engine.hpp"
@@ -9,6 +13,7 @@
 #include "engine/prefs/preference_store.hpp"
 #include "engine/ui/button.hpp"
 #include "game/interface/object_switch.hpp"
+#include "game/menus/menu_objects.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "game/shell/static_calls.hpp"
 #include "game/tasks/task_timer.hpp"
@@ -67,6 +72,7 @@ void GameTasksController::start() {
   levelNo = prefs.getInt(keys::SelectedLevel);
   vehicleNo = prefs.getInt(keys::SelectedVehicleNum);
   TotalScore = prefs.getInt(keys::TotalCoins);
+  writtenTotal = TotalScore;
   setText(TotalScoreText, std::to_string(TotalScore));
   initLevels();
   initVehicle();
@@ -74,7 +80,16 @@ void GameTasksController::start() {
 }
 
 void GameTasksController::update() {
-  engine().prefs().setInt(keys::TotalCoins, TotalScore);
+  rw::PreferenceStore& prefs = engine().prefs();
+  const int stored = prefs.getInt(keys::TotalCoins);
+  if (stored != writtenTotal) {
+    // Coins added or spent elsewhere since the last frame join the level's running total.
+    TotalScore = addCoins(TotalScore, static_cast<int>(std::clamp<std::int64_t>(
+                                          std::int64_t{stored} - writtenTotal, std::numeric_limits<int>::min(),
+                                          std::numeric_limits<int>::max())));
+  }
+  prefs.setInt(keys::TotalCoins, TotalScore);
+  writtenTotal = TotalScore;
   setText(TotalScoreText, std::to_string(TotalScore));
 }
 
@@ -151,7 +166,7 @@ void GameTasksController::CloseObjective() {
 }
 
 void GameTasksController::IncreamentScore(int Score) {
-  TotalScore += Score;
+  TotalScore = addCoins(TotalScore, Score);
 }
 
 void GameTasksController::showTotalRingsCount(int count) {
@@ -211,7 +226,7 @@ void GameTasksController::GameComplete() {
     setActive(levelsInfo[*selectedLevelInfo].Sparkles, true);
   }
   isGameOver = true;
-  TotalScore += 500;
+  TotalScore = addCoins(TotalScore, 500);
 }
 
 void GameTasksController::GameCompleteNow() {

@@ -52,6 +52,9 @@ class GameTasksController : public rw::Component {
   std::optional<std::size_t> selectedLevelInfo;
   rw::ObjectHandle selectedVehicle;
   int TotalScore = 0;
+  /// What this controller last wrote to "TotalCoins"; a stored total that differs was changed by
+  /// someone else this frame (a card gift, a rewarded video) and is taken in, not overwritten.
+  int writtenTotal = 0;
   int levelNo = 0;
   int vehicleNo = 0;
   bool isGameOver = false;
