@@ -64,7 +64,7 @@ void AdColonyAdHandler::InitializeAdColony(rw::Engine& engine) {
     log.info("AdColony.Ads.OnRequestInterstitial called");
     Ad = AdColonyInterstitial{InterstitialZoneID, false};
   };
-  events.interstitialFailedFor = [&log](const std::string& zone, const std::string& /*reason*/) {
+  events.loadFailedFor = [&log](const std::string& zone, const std::string& /*reason*/) {
     log.info("AdColony.Ads.OnRequestInterstitialFailedWithZone called, zone: " + zone);
   };
   events.interstitialShown = [&log] {

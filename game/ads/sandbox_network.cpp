@@ -97,9 +97,9 @@ void SandboxNetwork::finishLoad(Placement& placement, std::uint64_t load, bool r
   say(what + " failed to load for " + placement.name + ": " + why);
   if (!rewarded) {
     fire(events_.interstitialFailed, why);
-    if (events_.interstitialFailedFor) {
-      events_.interstitialFailedFor(placement.name, why);
-    }
+  }
+  if (events_.loadFailedFor) {
+    events_.loadFailedFor(placement.name, why);
   }
 }
 
