@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "content/ad_placements.hpp"
 #include "content/asset_folder.hpp"
 #include "content/gameplay/gameplay_parts.hpp"
 #include "content/scene_builders.hpp"
@@ -48,9 +49,11 @@ std::vector<rw::SceneBuildStep> gamePlaySteps() {
       [state](rw::Scene& scene) {
         if (state->parking) {
           gameplay::buildParkingVehicles(scene, state->catalog);
+          placeSceneAds(scene, AdScene::GamePlay);
           return;
         }
         gameplay::buildVehicles(scene, state->catalog);
+        placeSceneAds(scene, AdScene::GamePlay);
         // Hand the controller its levels and vehicles, in order.
         rw::GameObject* controllerObject = scene.findAny("GameController");
         auto* controller =

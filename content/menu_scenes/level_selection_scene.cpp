@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "content/ad_placements.hpp"
 #include "content/menu_scenes/menu_layout.hpp"
 #include "content/menu_scenes/menu_scenes.hpp"
 #include "content/menu_scenes/menu_style.hpp"
@@ -156,6 +157,7 @@ std::vector<rw::SceneBuildStep> levelSelectionSteps() {
         if (adFramework(scene.engine()) != nullptr) {
           placeAdFramework(scene);
         }
+        placeSceneAds(scene, AdScene::LevelSelection);
         *build = LevelSelectionBuild{};
       },
   };

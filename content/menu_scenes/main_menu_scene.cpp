@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "content/ad_placements.hpp"
 #include "content/dialogs/notice_dialogs.hpp"
 #include "content/dialogs/rating_dialog.hpp"
 #include "content/menu_scenes/main_menu_build.hpp"
@@ -44,6 +45,7 @@ std::vector<rw::SceneBuildStep> mainMenuSteps() {
         if (adFramework(scene.engine()) != nullptr) {
           placeAdFramework(scene);
         }
+        placeSceneAds(scene, AdScene::MainMenu);
         // The objects of this build belong to the scene now; nothing keeps them alive here.
         *build = menu::MainMenuBuild{};
       },

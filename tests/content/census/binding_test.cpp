@@ -26,7 +26,8 @@ std::vector<std::pair<std::string, const rw::EventList*>> eventListsOf(const rw:
     return {{"onClick", &button->onClick}};
   }
   if (const auto* handler = dynamic_cast<const CollisionAndTriggerHandler*>(&component)) {
-    return {{"collisionCallBack", &handler->collisionCallBack}, {"triggerCallBack", &handler->triggerCallBack}};
+    return {{"collisionCallBack", &handler->collisionCallBack},
+            {"triggerCallBack", &handler->triggerCallBack}};
   }
   if (const auto* start = dynamic_cast<const LevelStartEvent*>(&component)) {
     return {{"onLevelStart", &start->onLevelStart}};
@@ -53,8 +54,8 @@ std::string unresolved(const rw::EventList::BoundCall& call) {
     return call.type + " has no operation " + call.operation;
   }
   if (op->arity != call.argCount) {
-    return call.type + "." + call.operation + " takes " + std::to_string(op->arity) + " argument(s), bound with " +
-           std::to_string(call.argCount);
+    return call.type + "." + call.operation + " takes " + std::to_string(op->arity) +
+           " argument(s), bound with " + std::to_string(call.argCount);
   }
   return {};
 }
@@ -64,17 +65,18 @@ class BindingTest : public BuiltScenesFixture {};
 TEST_F(BindingTest, EveryEventBindingInEverySceneResolves) {
   std::set<std::string> failures;
   std::size_t checked = 0;
-  visitEveryScene([&](const std::string& scene, const rw::GameObject& object, const rw::Component& component) {
-    for (const auto& [field, list] : eventListsOf(component)) {
-      list->forEachCall([&](const rw::EventList::BoundCall& call) {
-        ++checked;
-        if (const std::string why = unresolved(call); !why.empty()) {
-          failures.insert(scene + " " + pathOf(object) + " " + std::string(component.type().name()) + "." + field +
-                          " -> " + call.type + "." + call.operation + ": " + why);
+  visitEveryScene(
+      [&](const std::string& scene, const rw::GameObject& object, const rw::Component& component) {
+        for (const auto& [field, list] : eventListsOf(component)) {
+          list->forEachCall([&](const rw::EventList::BoundCall& call) {
+            ++checked;
+            if (const std::string why = unresolved(call); !why.empty()) {
+              failures.insert(scene + " " + pathOf(object) + " " + std::string(component.type().name()) +
+                              "." + field + " -> " + call.type + "." + call.operation + ": " + why);
+            }
+          });
         }
       });
-    }
-  });
   EXPECT_GT(checked, 50U) << "the scenes bind their buttons by name";
   for (const std::string& failure : failures) {
     ADD_FAILURE() << failure;
@@ -85,7 +87,8 @@ TEST_F(BindingTest, EveryEventBindingInEverySceneResolves) {
 /// when they are made; building and playing every scene must log none of them.
 TEST_F(BindingTest, NoByNameCallFailsWhileTheScenesRun) {
   visitEveryScene([](const std::string&, const rw::GameObject&, const rw::Component&) {});
-  for (const char* failure : {"Trying to Invoke method", "Repeating call ", "SendMessage ", "Event binding "}) {
+  for (const char* failure :
+       {"Trying to Invoke method", "Repeating call ", "SendMessage ", "Event binding "}) {
     EXPECT_FALSE(log().containsSinceMark(failure)) << "a by-name call failed: " << failure;
   }
 }
@@ -109,7 +112,8 @@ TEST_F(BindingTest, EveryStaticCallInTheSourcesIsRegistered) {
       for (std::sregex_iterator m(body.begin(), body.end(), call), end; m != end; ++m) {
         ++found;
         EXPECT_NE(engine().staticOperations().find((*m)[1].str(), (*m)[2].str()), nullptr)
-            << fs::relative(entry.path(), root).string() << ": " << (*m)[1] << "." << (*m)[2] << " is not registered";
+            << fs::relative(entry.path(), root).string() << ": " << (*m)[1] << "." << (*m)[2]
+            << " is not registered";
       }
     }
   }

@@ -1,8 +1,8 @@
 #include "tests/content/census/built_scenes.hpp"
 
 #include "app/game_systems.hpp"
-#include "engine/core/scene_manager.hpp"
 #include "engine/core/input.hpp"
+#include "engine/core/scene_manager.hpp"
 #include "game/ads/ad_initializer.hpp"
 #include "game/ads/zolt_gameplay_settings.hpp"
 #include "game/shell/zolt_application.hpp"

@@ -48,9 +48,10 @@ class SceneCensusTest : public BuiltScenesFixture {};
 
 TEST_F(SceneCensusTest, EveryComponentTypeIsInAScenOrListedWithItsReason) {
   std::map<std::string, std::set<std::string>> present;  // type -> scenes
-  visitEveryScene([&](const std::string& scene, const rw::GameObject& /*object*/, const rw::Component& component) {
-    present[std::string(component.type().name())].insert(scene);
-  });
+  visitEveryScene(
+      [&](const std::string& scene, const rw::GameObject& /*object*/, const rw::Component& component) {
+        present[std::string(component.type().name())].insert(scene);
+      });
   std::ostringstream census;
   for (const auto& [type, scenes] : present) {
     census << "  " << type << ":";
@@ -66,7 +67,8 @@ TEST_F(SceneCensusTest, EveryComponentTypeIsInAScenOrListedWithItsReason) {
   for (const auto& [type, header] : declared) {
     const bool placed = present.contains(type);
     const bool listed = unplaced().contains(type);
-    EXPECT_TRUE(placed || listed) << type << " (" << header << ") is in no scene and not in the unplaced list";
+    EXPECT_TRUE(placed || listed) << type << " (" << header
+                                  << ") is in no scene and not in the unplaced list";
     EXPECT_FALSE(placed && listed) << type << " is placed now: take it off the unplaced list";
   }
   for (const auto& [type, reason] : unplaced()) {
