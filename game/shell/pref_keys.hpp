@@ -111,4 +111,7 @@ inline constexpr std::string_view RatingEventGameComplete = "GameComplete";
 inline constexpr std::string_view RatingEventAnyCoinPurchase = "AnyCoinPurchase";
 inline constexpr std::string_view RatingEventMainMenuExit = "MainMenuExit";
 
+// Products in play: 1 while a bought ring-coin doubler waits for the next level to start.
+inline constexpr std::string_view DoubleRingCoinsNextLevel = "DoubleRingCoinsNextLevel";
+
 }  // namespace ringway::keys

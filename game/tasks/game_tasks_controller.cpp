@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
-
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -14,6 +13,7 @@
 #include "engine/ui/button.hpp"
 #include "game/interface/object_switch.hpp"
 #include "game/menus/menu_objects.hpp"
+#include "game/products/product_delivery.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "game/shell/static_calls.hpp"
 #include "game/tasks/task_timer.hpp"
@@ -77,6 +77,12 @@ void GameTasksController::start() {
   initLevels();
   initVehicle();
   initTimer();
+  // Products bought in the shop come into play here: a nitro charge fills the nitro at once, and
+  // a waiting ring-coin doubler is used up by this level.
+  ringCoinMultiplier = takeRingCoinMultiplier(engine());
+  if (useNitroCharge(engine())) {
+    NitroPickUp();
+  }
 }
 
 void GameTasksController::update() {
@@ -85,8 +91,8 @@ void GameTasksController::update() {
   if (stored != writtenTotal) {
     // Coins added or spent elsewhere since the last frame join the level's running total.
     TotalScore = addCoins(TotalScore, static_cast<int>(std::clamp<std::int64_t>(
-                                          std::int64_t{stored} - writtenTotal, std::numeric_limits<int>::min(),
-                                          std::numeric_limits<int>::max())));
+                                          std::int64_t{stored} - writtenTotal,
+                                          std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
   }
   prefs.setInt(keys::TotalCoins, TotalScore);
   writtenTotal = TotalScore;
@@ -166,7 +172,9 @@ void GameTasksController::CloseObjective() {
 }
 
 void GameTasksController::IncreamentScore(int Score) {
-  TotalScore = addCoins(TotalScore, Score);
+  for (int pay = 0; pay < ringCoinMultiplier; ++pay) {
+    TotalScore = addCoins(TotalScore, Score);
+  }
 }
 
 void GameTasksController::showTotalRingsCount(int count) {

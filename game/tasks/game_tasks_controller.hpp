@@ -55,6 +55,8 @@ class GameTasksController : public rw::Component {
   /// What this controller last wrote to "TotalCoins"; a stored total that differs was changed by
   /// someone else this frame (a card gift, a rewarded video) and is taken in, not overwritten.
   int writtenTotal = 0;
+  /// How many times each ring pays in this level: 2 when a bought doubler was waiting for it.
+  int ringCoinMultiplier = 1;
   int levelNo = 0;
   int vehicleNo = 0;
   bool isGameOver = false;
