@@ -3,6 +3,7 @@
 #include "content/ad_placements.hpp"
 #include "content/asset_folder.hpp"
 #include "content/gameplay/gameplay_parts.hpp"
+#include "content/gameplay/gameplay_placements.hpp"
 #include "content/scene_builders.hpp"
 #include "engine/core/engine.hpp"
 #include "game/driving/play_mode.hpp"
@@ -53,6 +54,7 @@ std::vector<rw::SceneBuildStep> gamePlaySteps() {
           return;
         }
         gameplay::buildVehicles(scene, state->catalog);
+        gameplay::placeGameplayParts(scene);
         placeSceneAds(scene, AdScene::GamePlay);
         // Hand the controller its levels and vehicles, in order.
         rw::GameObject* controllerObject = scene.findAny("GameController");

@@ -234,7 +234,7 @@ void GameTasksController::GameComplete() {
     setActive(levelsInfo[*selectedLevelInfo].Sparkles, true);
   }
   isGameOver = true;
-  TotalScore = addCoins(TotalScore, 500);
+  TotalScore = addCoins(TotalScore, CompletionBonus);
 }
 
 void GameTasksController::GameCompleteNow() {
