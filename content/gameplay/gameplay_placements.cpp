@@ -5,6 +5,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/prefs/preference_store.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_world.hpp"
 #include "game/cameras/aim_camera.hpp"
 #include "game/cameras/screen_shot_script.hpp"
@@ -12,6 +13,12 @@
 #include "game/driving/level_complete_screen_parts.hpp"
 #include "game/driving/level_start_event.hpp"
 #include "game/driving/vehicle_value_changer.hpp"
+#include "game/effects/movement_handler.hpp"
+#include "game/effects/pendulum_handler.hpp"
+#include "game/effects/rotation_handler.hpp"
+#include "game/effects/rotation_toand_fro.hpp"
+#include "game/effects/skybox_rotation.hpp"
+#include "game/effects/spring_behavior.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "game/tasks/game_tasks_controller.hpp"
 #include "game/tasks/score_counter_two.hpp"
@@ -132,9 +139,71 @@ void placeVehicleColours(rw::Scene& scene) {
   }
 }
 
+/// A flag on a pole: `pole` gets the pole's mesh and a cloth child that the caller sets moving.
+rw::GameObject& flag(rw::Scene& scene, rw::GameObject& pole, const std::string& name, const glm::vec3& at) {
+  rw::GameObject& post = scene.create(name, &pole);
+  post.transform().localPosition = at;
+  post.transform().localScale = {0.15F, 4.0F, 0.15F};
+  post.addComponent<rw::render::MeshRenderer>().mesh = rw::render::MeshKind::Cylinder;
+  rw::GameObject& cloth = scene.create("Cloth", &pole);
+  cloth.transform().localPosition = at + glm::vec3(0.0F, 3.4F, 0.6F);
+  cloth.transform().localScale = {0.05F, 0.8F, 1.2F};
+  cloth.addComponent<rw::render::MeshRenderer>().mesh = rw::render::MeshKind::Box;
+  return cloth;
+}
+
+/// What moves in a level for show: the nitro pickups turn and bob, each ring drops into place as
+/// it appears, the finish flag swings and the start flag rocks.
+void placeLevelMotion(rw::Scene& scene) {
+  rw::GameObject* levels = scene.findAny("TaskLevels");
+  if (levels == nullptr) {
+    return;
+  }
+  for (const rw::ObjectHandle& handle : levels->children()) {
+    rw::GameObject* layout = handle.get();
+    if (layout == nullptr) {
+      continue;
+    }
+    for (const rw::ObjectHandle& child : layout->children()) {
+      rw::GameObject* object = child.get();
+      if (object == nullptr || !object->name().starts_with("Nitro")) {
+        continue;
+      }
+      auto& spin = object->addComponent<RotationHandler>();
+      spin.speed = 9.5F;  // squared: about 90 degrees a second
+      spin.y = 1.0F;
+      spin.z = 0.0F;
+      auto& bob = object->addComponent<MovementHandler>();
+      bob.upperLimit = 0.4F;
+      bob.lowerLimit = 0.0F;
+    }
+    if (rw::GameObject* rings = layout->findChild("Rings")) {
+      for (const rw::ObjectHandle& ring : rings->children()) {
+        if (rw::GameObject* model = ring ? ring->findChild("RingModel") : nullptr) {
+          model->addComponent<SpringBehavior>().yDisplacement = 2.0F;
+        }
+      }
+    }
+    if (rw::GameObject* destination = layout->findChild("Destination")) {
+      auto& swing =
+          flag(scene, *destination, "FinishPole", {9.0F, 0.0F, 0.0F}).addComponent<PendulumHandler>();
+      swing.upperLimit = 12.0F;
+      swing.lowerLimit = -12.0F;
+    }
+    if (rw::GameObject* start = layout->findChild("StartLine")) {
+      auto& rock = flag(scene, *start, "StartPole", {-9.0F, 0.0F, 0.0F}).addComponent<RotationToandFro>();
+      rock.Rotation = {0.0F, 20.0F, 0.0F};
+      rock.AnimationTime = 1.5F;
+    }
+  }
+  // The sky turns slowly over every level; without a sky nothing happens.
+  scene.create("SkyTurner").addComponent<SkyboxRotation>().RotationSpeed = 0.5F;
+}
+
 }  // namespace
 
 void placeGameplayParts(rw::Scene& scene) {
+  placeLevelMotion(scene);
   placeFallCatchers(scene);
   placeCompleteScreenParts(scene);
   placePhotoKey(scene);

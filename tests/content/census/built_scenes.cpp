@@ -5,6 +5,7 @@
 #include "engine/core/scene_manager.hpp"
 #include "game/ads/ad_initializer.hpp"
 #include "game/ads/zolt_gameplay_settings.hpp"
+#include "game/driving/play_mode.hpp"
 #include "game/shell/zolt_application.hpp"
 
 namespace ringway::testing {
@@ -72,6 +73,13 @@ void BuiltScenesFixture::visitEveryScene(
       }
     }
   };
+  auto build = [&](const std::string& scene, const std::string& label) {
+    engine().scenes().load(scene);
+    frames(1);
+    visitLoaded(label);
+    frames(3);
+    visitLoaded(label);
+  };
   for (const std::string& scene : engine().scenes().names()) {
     engine().scenes().load(scene);
     frames(1);
@@ -86,6 +94,10 @@ void BuiltScenesFixture::visitEveryScene(
       }
     }
   }
+  // The driving level holds the parking challenges instead when that mode is chosen.
+  choosePlayMode(engine().prefs(), PlayMode::Parking);
+  build("GamePlay", "GamePlay (parking)");
+  choosePlayMode(engine().prefs(), PlayMode::Tasks);
 }
 
 }  // namespace ringway::testing
