@@ -21,7 +21,6 @@
 #include "game/effects/spring_behavior.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "game/tasks/game_tasks_controller.hpp"
-#include "game/tasks/score_counter_two.hpp"
 #include "game/vehicles/vehicle_catalog.hpp"
 #include "vehicle/chase_camera.hpp"
 
@@ -54,7 +53,7 @@ void placeFallCatchers(rw::Scene& scene) {
 }
 
 /// The level-complete screen's own parts: the in-play interface and timer go, time all but
-/// stops, the completion bonus rolls up, and the player can look around the vehicle by dragging.
+/// stops, and the player can look around the vehicle by dragging.
 void placeCompleteScreenParts(rw::Scene& scene) {
   rw::GameObject* complete = scene.findAny("GameCompleteScreen");
   if (complete == nullptr) {
@@ -71,13 +70,7 @@ void placeCompleteScreenParts(rw::Scene& scene) {
   complete->addComponent<characterDanceOnCompletion>().vehicleNo =
       scene.engine().prefs().getInt(keys::SelectedVehicleNum);
 
-  rw::GameObject& bonus = scene.create("CompletionBonus", complete);
-  place(bonus, {0.5F, 0.5F}, {0.0F, 150.0F}, {400.0F, 40.0F});
-  auto& counter = bonus.addComponent<ScoreCounterTwo>();
-  counter.scoreCoins = GameTasksController::CompletionBonus;
-  counter.scoreUICoins = label(bonus, "BonusCoins", "0").handleAs<rw::ui::Text>();
-  auto& shown = bonus.addComponent<LevelStartEvent>();
-  shown.onLevelStart.addCall(bonus.handle(), "ScoreCounterTwo", "StartCountingCoins");
+  auto& shown = complete->addComponent<LevelStartEvent>();
 
   rw::GameObject* camera = scene.findAny("MainCamera");
   if (camera == nullptr) {

@@ -10,6 +10,7 @@
 #include "game/ads/ad_initializer.hpp"
 #include "game/ads/icon_picture.hpp"
 #include "game/ads/icon_sprite_file.hpp"
+#include "game/ads/packaged_picture.hpp"
 #include "game/ads/web_page.hpp"
 
 namespace ringway {
@@ -77,9 +78,12 @@ rw::Routine IconAdHandler::rotate(rw::Handle<IconAdHandler> self) {
                              : rw::net::Download::failed(url, "the ad framework is not installed");
     co_await picture;
     if (picture.reply().ok) {
-      // A picture of up to 2048 px a side takes tens of milliseconds to decode.
-      const PictureDecode decode = framework != nullptr ? framework->decodePicture(picture.reply().body)
-                                                        : PictureDecode::now(picture.reply().body);
+      // A picture of up to 2048 px a side takes tens of milliseconds to decode, so downloads are
+      // decoded on a worker; the game's own packaged icons are small and decode within the frame,
+      // which keeps what a run shows the same from one run to the next.
+      const bool onWorker = framework != nullptr && !isPackagedPicture(url);
+      const PictureDecode decode = onWorker ? framework->decodePicture(picture.reply().body)
+                                            : PictureDecode::now(picture.reply().body);
       if (!decode.done()) {
         co_await decode;
       }
