@@ -19,6 +19,7 @@
 #include "game/effects/rotation_toand_fro.hpp"
 #include "game/effects/skybox_rotation.hpp"
 #include "game/effects/spring_behavior.hpp"
+#include "game/levels/game_save_load.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "game/tasks/game_tasks_controller.hpp"
 #include "game/vehicles/vehicle_catalog.hpp"
@@ -193,9 +194,22 @@ void placeLevelMotion(rw::Scene& scene) {
   scene.create("SkyTurner").addComponent<SkyboxRotation>().RotationSpeed = 0.5F;
 }
 
+/// The developers' position save panel, hidden until F9; it saves the vehicle in play.
+void placeDebugSavePanel(rw::Scene& scene) {
+  rw::GameObject& panel = scene.create("DebugSaveLoad");
+  auto& debug = panel.addComponent<_GameSaveLoad>();
+  panel.addComponent<LevelStartEvent>().onLevelStart.add([debug = debug.handleAs<_GameSaveLoad>()] {
+    const GameTasksController* controller = GameTasksController::Instance.get();
+    if (_GameSaveLoad* d = debug.get(); d != nullptr && controller != nullptr) {
+      d->_Player = controller->selectedVehicle;
+    }
+  });
+}
+
 }  // namespace
 
 void placeGameplayParts(rw::Scene& scene) {
+  placeDebugSavePanel(scene);
   placeLevelMotion(scene);
   placeFallCatchers(scene);
   placeCompleteScreenParts(scene);
