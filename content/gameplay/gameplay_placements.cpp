@@ -7,6 +7,7 @@
 #include "engine/prefs/preference_store.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_world.hpp"
+#include "engine/ui/button.hpp"
 #include "game/cameras/aim_camera.hpp"
 #include "game/cameras/screen_shot_script.hpp"
 #include "game/driving/checkpoint_triggers.hpp"
@@ -30,6 +31,8 @@ namespace {
 
 /// Far enough below every level's ground that only a vehicle that left the world reaches it.
 constexpr float FallCatcherDepth = -40.0F;
+/// How long the vehicle blinks at the start of a level unless the objective is closed sooner.
+constexpr float BlinkSeconds = 3.0F;
 
 /// A volume under each task level that restarts the level when the vehicle falls off the world.
 void placeFallCatchers(rw::Scene& scene) {
@@ -206,9 +209,44 @@ void placeDebugSavePanel(rw::Scene& scene) {
   });
 }
 
+/// The play controls the controller offers beyond the HUD's own: the info button shows the
+/// objective again for a moment, the nitro control closes once used, and the vehicle blinks at
+/// the start until the player has read the objective (three seconds at most).
+void placeControllerBindings(rw::Scene& scene) {
+  rw::GameObject* controllerObject = scene.findAny("GameController");
+  rw::GameObject* hud = scene.findAny("HUD");
+  if (controllerObject == nullptr || hud == nullptr) {
+    return;
+  }
+  const rw::ObjectHandle controller = controllerObject->handle();
+  rw::ui::Button& info = button(*hud, "InfoButton", "i");
+  place(info.gameObject(), {0.0F, 1.0F}, {230.0F, -110.0F}, {70.0F, 70.0F});
+  info.onClick.addCall(controller, "GameTasksController", "showInfo");
+  if (rw::GameObject* nitro = scene.findAny("NitroButton")) {
+    if (auto* control = nitro->getComponent<rw::ui::Button>()) {
+      control->onClick.addCall(controller, "GameTasksController", "CloseNitro");
+    }
+  }
+  if (rw::GameObject* ok = scene.findAny("OkButton")) {
+    if (auto* control = ok->getComponent<rw::ui::Button>()) {
+      control->onClick.addCall(controller, "GameTasksController", "StopBlinking");
+    }
+  }
+  controllerObject->addComponent<LevelStartEvent>().onLevelStart.add([] {
+    GameTasksController* tasks = GameTasksController::Instance.get();
+    rw::GameObject* vehicle = tasks != nullptr ? tasks->selectedVehicle.get() : nullptr;
+    if (rw::Component* blink = vehicle != nullptr ? vehicle->findComponent("VehicleEffect") : nullptr) {
+      (void)blink->call("StartBlinking");
+      // Read or not, the objective goes after a while: the blinking does not outlast it.
+      tasks->invoke("StopBlinking", BlinkSeconds);
+    }
+  });
+}
+
 }  // namespace
 
 void placeGameplayParts(rw::Scene& scene) {
+  placeControllerBindings(scene);
   placeDebugSavePanel(scene);
   placeLevelMotion(scene);
   placeFallCatchers(scene);
