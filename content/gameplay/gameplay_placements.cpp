@@ -200,11 +200,11 @@ void placeLevelMotion(rw::Scene& scene) {
 /// The developers' position save panel, hidden until F9; it saves the vehicle in play.
 void placeDebugSavePanel(rw::Scene& scene) {
   rw::GameObject& panel = scene.create("DebugSaveLoad");
-  auto& debug = panel.addComponent<_GameSaveLoad>();
-  panel.addComponent<LevelStartEvent>().onLevelStart.add([debug = debug.handleAs<_GameSaveLoad>()] {
+  auto& debug = panel.addComponent<GameSaveLoad>();
+  panel.addComponent<LevelStartEvent>().onLevelStart.add([debug = debug.handleAs<GameSaveLoad>()] {
     const GameTasksController* controller = GameTasksController::Instance.get();
-    if (_GameSaveLoad* d = debug.get(); d != nullptr && controller != nullptr) {
-      d->_Player = controller->selectedVehicle;
+    if (GameSaveLoad* d = debug.get(); d != nullptr && controller != nullptr) {
+      d->Player = controller->selectedVehicle;
     }
   });
 }

@@ -27,91 +27,91 @@ std::optional<float> readFloat(const pugi::xml_node& node) {
 
 }  // namespace
 
-void _GameSaveLoad::describe(rw::TypeBuilder<_GameSaveLoad>& type) {
-  type.op("LoadXML", &_GameSaveLoad::LoadXML).op("CreateXML", &_GameSaveLoad::CreateXML);
+void GameSaveLoad::describe(rw::TypeBuilder<GameSaveLoad>& type) {
+  type.op("LoadXML", &GameSaveLoad::LoadXML).op("CreateXML", &GameSaveLoad::CreateXML);
 }
 
-void _GameSaveLoad::awake() {
-  if (_FileLocation.empty()) {
-    _FileLocation = engine().platform().dataFolder();
+void GameSaveLoad::awake() {
+  if (FileLocation.empty()) {
+    FileLocation = engine().platform().dataFolder();
   }
   if (auto* system = engine().system<rw::ui::InterfaceSystem>()) {
     system->gui().addPanel(handle(), [](rw::Component& self, rw::ui::ImmediateGui& gui) {
-      static_cast<_GameSaveLoad&>(self).onGUI(gui);
+      static_cast<GameSaveLoad&>(self).onGUI(gui);
     });
   }
 }
 
-void _GameSaveLoad::onDestroy() {
+void GameSaveLoad::onDestroy() {
   if (auto* system = engine().system<rw::ui::InterfaceSystem>()) {
     system->gui().removePanels(handle());
   }
 }
 
-void _GameSaveLoad::update() {
+void GameSaveLoad::update() {
   if (engine().input().keyDown(ToggleKey)) {
     shown = !shown;
   }
 }
 
-void _GameSaveLoad::onGUI(rw::ui::ImmediateGui& gui) {
+void GameSaveLoad::onGUI(rw::ui::ImmediateGui& gui) {
   if (!shown) {
     return;
   }
-  if (gui.button(_Load, "Load")) {
-    gui.label(_LoadMSG, "Loading from: " + _FileLocation.string());
+  if (gui.button(LoadRect, "Load")) {
+    gui.label(LoadMsgRect, "Loading from: " + FileLocation.string());
     LoadXML();
   }
-  if (gui.button(_Save, "Save")) {
-    gui.label(_SaveMSG, "Saving to: " + _FileLocation.string());
+  if (gui.button(SaveRect, "Save")) {
+    gui.label(SaveMsgRect, "Saving to: " + FileLocation.string());
     save();
   }
 }
 
-void _GameSaveLoad::LoadXML() {
+void GameSaveLoad::LoadXML() {
   std::ifstream in(file(), std::ios::binary);
   if (!in) {
     engine().log().error("Debug save " + file().string() + " cannot be read; nothing moved");
     return;
   }
-  _data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   engine().log().info("File Read");
-  if (_data.empty()) {
+  if (data.empty()) {
     return;
   }
-  const std::optional<UserData> loaded = DeserializeObject(_data);
+  const std::optional<UserData> loaded = DeserializeObject(data);
   if (!loaded) {
     engine().log().error("Debug save " + file().string() + " is no position record; nothing moved");
     return;
   }
   myData = *loaded;
   VPosition = {myData._iUser.x, myData._iUser.y, myData._iUser.z};
-  if (rw::GameObject* player = _Player.get()) {
+  if (rw::GameObject* player = Player.get()) {
     player->transform().setPosition(VPosition);
   }
   engine().log().info(myData._iUser.name);
 }
 
-void _GameSaveLoad::save() {
-  if (const rw::GameObject* player = _Player.get()) {
+void GameSaveLoad::save() {
+  if (const rw::GameObject* player = Player.get()) {
     const glm::vec3 at = player->transform().position();
     myData._iUser.x = at.x;
     myData._iUser.y = at.y;
     myData._iUser.z = at.z;
   }
-  myData._iUser.name = _PlayerName;
-  _data = SerializeObject(myData);
+  myData._iUser.name = PlayerName;
+  data = SerializeObject(myData);
   CreateXML();
 }
 
-void _GameSaveLoad::CreateXML() {
+void GameSaveLoad::CreateXML() {
   std::error_code error;
-  std::filesystem::create_directories(_FileLocation, error);
+  std::filesystem::create_directories(FileLocation, error);
   std::filesystem::path partial = file();
   partial += ".partial";
   {
     std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out << _data;
+    out << data;
     if (!out.flush()) {
       engine().log().error("Debug save " + file().string() + " could not be written");
       std::filesystem::remove(partial, error);
@@ -128,7 +128,7 @@ void _GameSaveLoad::CreateXML() {
   engine().log().info("File written.");
 }
 
-std::string _GameSaveLoad::SerializeObject(const UserData& data) {
+std::string GameSaveLoad::SerializeObject(const UserData& data) {
   pugi::xml_document document;
   pugi::xml_node user = document.append_child("UserData").append_child("_iUser");
   user.append_child("x").text().set(data._iUser.x);
@@ -140,7 +140,7 @@ std::string _GameSaveLoad::SerializeObject(const UserData& data) {
   return out.str();
 }
 
-std::optional<UserData> _GameSaveLoad::DeserializeObject(const std::string& text) {
+std::optional<UserData> GameSaveLoad::DeserializeObject(const std::string& text) {
   pugi::xml_document document;
   if (!document.load_buffer(text.data(), text.size())) {
     return std::nullopt;

@@ -21,9 +21,9 @@ class GameSaveLoadTest : public testing::EngineFixture {
     loadScene("Level", [this](rw::Scene& s) {
       rw::GameObject& player = s.create("Player");
       player.transform().setPosition({1.5F, 2.0F, -3.25F});
-      auto& d = s.create("Debug").addComponent<_GameSaveLoad>();
-      d._Player = player.handle();
-      panel = d.handleAs<_GameSaveLoad>();
+      auto& d = s.create("Debug").addComponent<GameSaveLoad>();
+      d.Player = player.handle();
+      panel = d.handleAs<GameSaveLoad>();
     });
   }
   rw::ui::ImmediateGui& gui() { return engine().system<rw::ui::InterfaceSystem>()->gui(); }
@@ -32,7 +32,7 @@ class GameSaveLoadTest : public testing::EngineFixture {
     frames(1);
   }
   std::filesystem::path saveFile() { return dir_.path() / "SaveData.xml"; }
-  rw::Handle<_GameSaveLoad> panel;
+  rw::Handle<GameSaveLoad> panel;
 };
 
 TEST_F(GameSaveLoadTest, HiddenUntilF9AndThenSavesAndMovesThePlayerBack) {
@@ -46,9 +46,9 @@ TEST_F(GameSaveLoadTest, HiddenUntilF9AndThenSavesAndMovesThePlayerBack) {
   ASSERT_TRUE(std::filesystem::exists(saveFile()));
   EXPECT_FALSE(std::filesystem::exists(dir_.path() / "SaveData.xml.partial"));
 
-  panel->_Player->transform().setPosition({0.0F, 0.0F, 0.0F});
+  panel->Player->transform().setPosition({0.0F, 0.0F, 0.0F});
   press("Load");
-  EXPECT_EQ(panel->_Player->transform().position(), glm::vec3(1.5F, 2.0F, -3.25F));
+  EXPECT_EQ(panel->Player->transform().position(), glm::vec3(1.5F, 2.0F, -3.25F));
   EXPECT_TRUE(log().containsSinceMark("Ringway Driver"));
 }
 
@@ -66,7 +66,7 @@ TEST_F(GameSaveLoadTest, AMissingEmptyOrDamagedFileMovesNothing) {
     }
     log().markRead();
     panel->LoadXML();
-    EXPECT_EQ(panel->_Player->transform().position(), glm::vec3(1.5F, 2.0F, -3.25F)) << c.logged;
+    EXPECT_EQ(panel->Player->transform().position(), glm::vec3(1.5F, 2.0F, -3.25F)) << c.logged;
     EXPECT_TRUE(log().containsSinceMark(c.logged)) << c.logged;
   }
 }
