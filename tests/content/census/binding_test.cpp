@@ -67,12 +67,16 @@ TEST_F(BindingTest, EveryEventBindingInEverySceneResolves) {
   std::size_t checked = 0;
   visitEveryScene(
       [&](const std::string& scene, const rw::GameObject& object, const rw::Component& component) {
-        for (const auto& [field, list] : eventListsOf(component)) {
-          list->forEachCall([&](const rw::EventList::BoundCall& call) {
+        for (const auto& entry : eventListsOf(component)) {
+          const std::string& field = entry.first;
+          entry.second->forEachCall([&](const rw::EventList::BoundCall& call) {
             ++checked;
             if (const std::string why = unresolved(call); !why.empty()) {
-              failures.insert(scene + " " + pathOf(object) + " " + std::string(component.type().name()) +
-                              "." + field + " -> " + call.type + "." + call.operation + ": " + why);
+              std::string failure = scene;
+              failure.append(" ").append(pathOf(object)).append(" ").append(component.type().name());
+              failure.append(".").append(field).append(" -> ").append(call.type).append(".");
+              failure.append(call.operation).append(": ").append(why);
+              failures.insert(std::move(failure));
             }
           });
         }

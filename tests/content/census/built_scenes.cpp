@@ -1,5 +1,9 @@
 #include "tests/content/census/built_scenes.hpp"
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include "app/game_systems.hpp"
 #include "engine/core/input.hpp"
 #include "engine/core/scene_manager.hpp"
@@ -55,9 +59,14 @@ void BuiltScenesFixture::TearDown() {
 }
 
 std::string BuiltScenesFixture::pathOf(const rw::GameObject& object) {
-  std::string path = "/" + object.name();
+  std::vector<std::string_view> names{object.name()};
   for (const rw::GameObject* up = object.parent().get(); up != nullptr; up = up->parent().get()) {
-    path = "/" + up->name() + path;
+    names.emplace_back(up->name());
+  }
+  std::reverse(names.begin(), names.end());
+  std::string path;
+  for (const std::string_view name : names) {
+    path.append("/").append(name);
   }
   return path;
 }
