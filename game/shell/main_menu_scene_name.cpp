@@ -12,8 +12,8 @@ std::string mainMenuSceneName(rw::Engine& engine) {
   if (named.empty() || !engine.scenes().has(named)) {
     // The settings asset comes from outside: a name that is no scene of this game would strand the
     // player on the exit dialog, so the game's own menu stands in.
-    engine.log().error("The gameplay settings name \"" + named + "\" as the main menu; no such scene, using " +
-                       std::string(scenes::MainMenu));
+    engine.log().error("The gameplay settings name \"" + named +
+                       "\" as the main menu; no such scene, using " + std::string(scenes::MainMenu));
     return std::string(scenes::MainMenu);
   }
   return named;
