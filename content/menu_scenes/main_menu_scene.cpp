@@ -6,6 +6,7 @@
 #include "content/menu_scenes/main_menu_build.hpp"
 #include "content/menu_scenes/menu_assets.hpp"
 #include "content/menu_scenes/menu_layout.hpp"
+#include "content/menu_scenes/menu_read_outs.hpp"
 #include "content/menu_scenes/menu_scenes.hpp"
 #include "engine/core/engine.hpp"
 #include "game/ads/ad_framework.hpp"
@@ -46,6 +47,7 @@ std::vector<rw::SceneBuildStep> mainMenuSteps() {
           placeAdFramework(scene);
         }
         placeSceneAds(scene, AdScene::MainMenu);
+        menu::placeVolumeReadOuts(scene);
         // The objects of this build belong to the scene now; nothing keeps them alive here.
         *build = menu::MainMenuBuild{};
       },
