@@ -9,6 +9,7 @@
 #include "engine/render/render_world.hpp"
 #include "engine/ui/button.hpp"
 #include "game/cameras/aim_camera.hpp"
+#include "game/cameras/photo_key.hpp"
 #include "game/cameras/screen_shot_script.hpp"
 #include "game/driving/checkpoint_triggers.hpp"
 #include "game/driving/level_complete_screen_parts.hpp"
@@ -112,6 +113,8 @@ void placePhotoKey(rw::Scene& scene) {
   }
   auto& photo = camera->addComponent<ScreenShotScript>();
   photo.resolutionX = 1;
+  photo.setEnabled(false);  // only its picture saving is wanted in play: see PhotoKey
+  camera->addComponent<PhotoKey>().shooter = photo.handleAs<ScreenShotScript>();
   rw::GameObject& note = scene.create("ScreenshotPath", ui);
   place(note, {0.5F, 0.0F}, {0.0F, 24.0F}, {1000.0F, 32.0F});
   auto& text = note.addComponent<rw::ui::Text>();
