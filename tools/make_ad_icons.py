@@ -3,7 +3,8 @@
 
 Each is a 96x96 RGBA PNG: a coloured rounded tile with a white ring, the maker's other games'
 mark. Standard library only; the PNG is written with zlib and struct.
-Usage: tools/make_ad_icons.py [output-folder]   (default: server/icons next to this script)
+Usage: tools/make_ad_icons.py [output-folder]   (default: server/icons next to this script;
+the game ships the same pictures in assets/ads/icons for its packaged settings)
 """
 import math
 import pathlib

@@ -1,8 +1,10 @@
 #include <memory>
 
+#include "content/ad_placements.hpp"
 #include "content/asset_folder.hpp"
 #include "content/dialog_turns.hpp"
 #include "content/gameplay/gameplay_parts.hpp"
+#include "content/gameplay/gameplay_placements.hpp"
 #include "content/scene_builders.hpp"
 #include "content/scene_sounds.hpp"
 #include "engine/core/engine.hpp"
@@ -54,9 +56,12 @@ std::vector<rw::SceneBuildStep> gamePlaySteps() {
           gameplay::buildParkingVehicles(scene, state->catalog);
           addPlaySounds(scene);
           addDialogTurns(scene);
+          placeSceneAds(scene, AdScene::GamePlay);
           return;
         }
         gameplay::buildVehicles(scene, state->catalog);
+        gameplay::placeGameplayParts(scene);
+        placeSceneAds(scene, AdScene::GamePlay);
         // Hand the controller its levels and vehicles, in order.
         rw::GameObject* controllerObject = scene.findAny("GameController");
         auto* controller =

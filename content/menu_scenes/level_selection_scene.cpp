@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/menu_scenes/menu_icons.hpp"
+#include "content/ad_placements.hpp"
 #include "content/menu_scenes/menu_layout.hpp"
 #include "content/menu_scenes/menu_scenes.hpp"
 #include "content/menu_scenes/menu_style.hpp"
@@ -195,6 +196,7 @@ std::vector<rw::SceneBuildStep> levelSelectionSteps() {
         if (adFramework(scene.engine()) != nullptr) {
           placeAdFramework(scene);
         }
+        placeSceneAds(scene, AdScene::LevelSelection);
         *build = LevelSelectionBuild{};
       },
   };

@@ -1,10 +1,12 @@
 #include <memory>
 
+#include "content/ad_placements.hpp"
 #include "content/dialogs/notice_dialogs.hpp"
 #include "content/dialogs/rating_dialog.hpp"
 #include "content/menu_scenes/main_menu_build.hpp"
 #include "content/menu_scenes/menu_assets.hpp"
 #include "content/menu_scenes/menu_layout.hpp"
+#include "content/menu_scenes/menu_read_outs.hpp"
 #include "content/menu_scenes/menu_scenes.hpp"
 #include "content/menu_scenes/purchase_dialogs.hpp"
 #include "engine/core/engine.hpp"
@@ -47,6 +49,8 @@ std::vector<rw::SceneBuildStep> mainMenuSteps() {
         if (adFramework(scene.engine()) != nullptr) {
           placeAdFramework(scene);
         }
+        placeSceneAds(scene, AdScene::MainMenu);
+        menu::placeVolumeReadOuts(scene);
         // The objects of this build belong to the scene now; nothing keeps them alive here.
         *build = menu::MainMenuBuild{};
       },

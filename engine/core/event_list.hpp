@@ -35,6 +35,23 @@ class EventList {
   static constexpr std::string_view UnregisteredOperation = "(a function its type never registered)";
 
   void clear() { entries_.clear(); }
+
+  /// One by-name entry as scene data bound it, for checks that every binding resolves.
+  struct BoundCall {
+    ObjectHandle target;
+    const std::string& type;
+    const std::string& operation;
+    std::size_t argCount;
+  };
+  /// Calls `visit(BoundCall)` for every by-name entry, in order; callables are skipped.
+  template <class Visit>
+  void forEachCall(Visit&& visit) const {
+    for (const Entry& entry : entries_) {
+      if (!entry.action) {
+        visit(BoundCall{entry.target, entry.type, entry.operation, entry.args.size()});
+      }
+    }
+  }
   [[nodiscard]] std::size_t size() const { return entries_.size(); }
   [[nodiscard]] bool empty() const { return entries_.empty(); }
 

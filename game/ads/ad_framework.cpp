@@ -5,6 +5,7 @@
 #include "game/ads/ad_initializer.hpp"
 #include "game/ads/adcolony_ad_handler.hpp"
 #include "game/ads/advertisement_handler.hpp"
+#include "game/ads/packaged_picture.hpp"
 #include "game/ads/zolt_gameplay_settings.hpp"
 #include "game/ads/zolt_settings.hpp"
 
@@ -63,6 +64,9 @@ rw::net::Download AdFramework::fetchSettingsFile(const std::string& url) {
 }
 
 rw::net::Download AdFramework::fetchPicture(const std::string& url) {
+  if (isPackagedPicture(url)) {
+    return readPackagedPicture(dataFolder_, url, PictureLimit);
+  }
   return fetch(url, PictureLimit);
 }
 

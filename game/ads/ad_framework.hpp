@@ -60,6 +60,8 @@ class AdFramework final : public rw::EngineSystem {
   [[nodiscard]] rw::net::Download fetchPicture(const std::string& url);
   /// Decodes a downloaded picture, on a worker thread unless the settings say otherwise.
   [[nodiscard]] PictureDecode decodePicture(std::string bytes) const;
+  /// Whether picture work (decoding, writing the interface's copy) goes to worker threads.
+  [[nodiscard]] bool picturesOnWorker() const { return decodePicturesOnWorker_; }
   void setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total);
 
   /// The settings server's base address for this run, ending with "/": the override when set,

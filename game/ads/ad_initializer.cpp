@@ -134,6 +134,12 @@ void AdInitializer::describe(rw::StaticOperations& operations) {
   operations.add(T, "LogFlurryEvent", &AdInitializer::LogFlurryEvent);
 }
 
+void AdInitializer::awake() {
+  // A scene's display points may run in the start of any of its components, before this one's
+  // start: the controller is the scene's from the moment the scene is built.
+  intance = handleAs<AdInitializer>();
+}
+
 void AdInitializer::start() {
   intance = handleAs<AdInitializer>();
   if (initialized) {

@@ -76,6 +76,7 @@ class AdInitializer : public rw::Component {
   std::string adUnitId;
   std::string adUnitIdIntestetial;
 
+  void awake() override;
   void start() override;
 
   // --- start-up ---

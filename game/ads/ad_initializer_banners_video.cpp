@@ -5,6 +5,7 @@
 #include "game/ads/ad_framework.hpp"
 #include "game/ads/ad_initializer.hpp"
 #include "game/ads/unity_ads_adapter.hpp"
+#include "game/menus/menu_objects.hpp"
 #include "game/shell/pref_keys.hpp"
 
 namespace ringway {
@@ -52,7 +53,7 @@ void AdInitializer::ApplovinBannerFailed(rw::Engine& engine) {
       banner->Show();
     }
   } catch (const std::exception& error) {
-    engine.log().error(std::string("Exception Showing Banner: ") + error.what());
+    engine.log().error(std::string("Exception Hiding Banner: ") + error.what());
   }
 }
 
@@ -112,7 +113,7 @@ void AdInitializer::HandleShowResult(rw::Engine& engine, RewardedResult result) 
 
 void AdInitializer::PurchaseCoinsVideoPlay(rw::Engine& engine) {
   rw::PreferenceStore& prefs = engine.prefs();
-  prefs.setInt(keys::TotalCoins, prefs.getInt(keys::TotalCoins) + CoinsPerVideo);
+  prefs.setInt(keys::TotalCoins, addCoins(prefs.getInt(keys::TotalCoins), CoinsPerVideo));
 }
 
 }  // namespace ringway

@@ -2,7 +2,10 @@
 // network, the failure chain and the icon advertisement.
 #include <exception>
 
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/prefs/preference_store.hpp"
+#include "engine/ui/canvas.hpp"
 #include "game/ads/ad_framework.hpp"
 #include "game/ads/ad_initializer.hpp"
 #include "game/ads/adcolony_ad_handler.hpp"
@@ -287,13 +290,33 @@ void AdInitializer::ShowIconAdWithEventType(rw::Engine& engine, AdvertisementEve
   }
 }
 
+namespace {
+
+/// The scene's interface canvas the icon advertisement is drawn and pressed on: the first root
+/// object with an enabled canvas. Null when the scene has none; the template then brings its own.
+rw::GameObject* iconAdParent(rw::Engine& engine) {
+  rw::Scene* scene = engine.scenes().active();
+  if (scene == nullptr) {
+    return nullptr;
+  }
+  for (rw::GameObject* root : scene->roots()) {
+    const auto* canvas = root->getComponent<rw::ui::Canvas>();
+    if (canvas != nullptr && canvas->isActiveAndEnabled()) {
+      return root;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void AdInitializer::ShowIconAd(rw::Engine& engine) {
   AdInitializer* host = intance.get();
   if (host == nullptr || !host->IconAdGO) {
     engine.log().warning("No Icon Ad Template In This Scene");
     return;
   }
-  engine.instantiate(host->IconAdGO);
+  engine.instantiate(host->IconAdGO, iconAdParent(engine));
   engine.log().info("Showing Icon Ads");
 }
 

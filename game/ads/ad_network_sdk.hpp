@@ -13,6 +13,9 @@ struct AdSdkEvents {
   std::function<void()> initialized;
   std::function<void()> interstitialLoaded;
   std::function<void(const std::string& reason)> interstitialFailed;
+  /// Any load that failed (interstitial or rewarded), with the placement (zone, unit) it was for,
+  /// for SDKs that report which request failed.
+  std::function<void(const std::string& placement, const std::string& reason)> loadFailedFor;
   std::function<void()> interstitialShown;
   std::function<void()> interstitialClosed;
   /// A loaded interstitial is no longer available.

@@ -52,7 +52,9 @@ void AdColonyAdHandler::InitializeAdColony(rw::Engine& engine) {
   AdSdkEvents events;
   events.initialized = [&engine, &log] {
     log.info("AdColony.Ads.OnConfigurationCompleted called");
-    if (!InterstitialZoneID.empty() || !CurrencyZoneID.empty()) {
+    // Only the interstitial zone comes from the settings and only it is requested here; with
+    // none given there is nothing to ask for.
+    if (!InterstitialZoneID.empty()) {
       RequestAdInter(engine);
     } else {
       log.info("No Zone Added");
@@ -62,8 +64,8 @@ void AdColonyAdHandler::InitializeAdColony(rw::Engine& engine) {
     log.info("AdColony.Ads.OnRequestInterstitial called");
     Ad = AdColonyInterstitial{InterstitialZoneID, false};
   };
-  events.interstitialFailed = [&log](const std::string&) {
-    log.info("AdColony.Ads.OnRequestInterstitialFailedWithZone called, zone: " + InterstitialZoneID);
+  events.loadFailedFor = [&log](const std::string& zone, const std::string& /*reason*/) {
+    log.info("AdColony.Ads.OnRequestInterstitialFailedWithZone called, zone: " + zone);
   };
   events.interstitialShown = [&log] {
     log.info("AdColony.Ads.OnOpened called");

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/ui/image.hpp"
 #include "game/ads/icon_picture.hpp"
+#include "game/ads/icon_sprite_file.hpp"
 
 namespace ringway {
 
@@ -37,10 +39,12 @@ class IconAdHandler : public rw::Component {
   void IconAdDidPressed();
 
   [[nodiscard]] std::string spriteName() const;
+  /// The file the shown picture was written to for the interface to draw; empty before the first.
+  std::filesystem::path spriteFile;
 
  private:
   static rw::Routine rotate(rw::Handle<IconAdHandler> self);
-  void showPicture(const std::string& url, DecodedPicture decoded);
+  void showPicture(const std::string& url, const IconSpriteWrite& written);
 };
 
 }  // namespace ringway

@@ -98,6 +98,9 @@ void SandboxNetwork::finishLoad(Placement& placement, std::uint64_t load, bool r
   if (!rewarded) {
     fire(events_.interstitialFailed, why);
   }
+  if (events_.loadFailedFor) {
+    events_.loadFailedFor(placement.name, why);
+  }
 }
 
 void SandboxNetwork::loadInterstitial(const std::string& placement) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <system_error>
 
 #include "engine/core/engine.hpp"
 #include "engine/platform/platform.hpp"
@@ -30,6 +32,17 @@ std::filesystem::path ScreenShotScript::pictureFile(int number) const {
   return engine().platform().dataFolder() / FolderName / (ImagePrefix + std::to_string(number) + ".png");
 }
 
+int ScreenShotScript::nextFreeNumber(int after) const {
+  // A picture is never written over another: numbers whose file exists (an earlier run, a
+  // store that was reset) are passed over.
+  int number = after + 1;
+  std::error_code probe;
+  while (number < std::numeric_limits<int>::max() && std::filesystem::exists(pictureFile(number), probe)) {
+    ++number;
+  }
+  return number;
+}
+
 void ScreenShotScript::start() {
   imageName = engine().prefs().getInt(keys::ImageName);
 }
@@ -38,12 +51,17 @@ void ScreenShotScript::TakeScreenShot() {
   inScreenShot = true;
   rw::Log& log = engine().log();
   log.info("Taking Screen Shot");
-  ++imageName;
+  imageName = nextFreeNumber(imageName);
   engine().prefs().setInt(keys::ImageName, imageName);
   log.info("Capturing Screen Shot");
   if (rw::render::RenderDevice* device = rw::render::renderDevice(engine())) {
     // Saved once this frame is drawn, so the picture shows the frame it was asked in.
-    device->requestScreenshot(pictureFile(imageName), std::max(resolutionX, 1));
+    const std::filesystem::path file = pictureFile(imageName);
+    device->requestScreenshot(file, std::max(resolutionX, 1));
+    log.info("Screen Shot saved to " + file.string());
+    if (rw::ui::Text* shown = SavedPathText.get()) {
+      shown->text = "Saved " + file.string();
+    }
   } else {
     log.warning("No picture saved: this run draws nothing");
   }

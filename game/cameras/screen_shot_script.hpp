@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/component.hpp"
+#include "engine/ui/text.hpp"
 
 namespace ringway {
 
@@ -23,7 +24,7 @@ class ScreenShotScript : public rw::Component {
   static constexpr std::string_view TypeName = "ScreenShotScript";
   static void describe(rw::TypeBuilder<ScreenShotScript>& type);
   /// The data folder's subfolder the pictures go to.
-  static constexpr std::string_view FolderName = "Screenshots";
+  static constexpr std::string_view FolderName = "screenshots";
 
   enum class RotationAxes : std::uint8_t { MouseXAndY = 0, MouseX = 1, MouseY = 2 };
 
@@ -52,9 +53,13 @@ class ScreenShotScript : public rw::Component {
   /// Applied to the platform's cursor lock every physics step.
   bool LockCurser = false;
 
+  /// Where the path of the last saved picture is shown to the player; optional.
+  rw::Handle<rw::ui::Text> SavedPathText;
   void TakeScreenShot();
   /// Where picture number `number` is saved.
   [[nodiscard]] std::filesystem::path pictureFile(int number) const;
+  /// The first number after `after` whose picture file does not exist yet.
+  [[nodiscard]] int nextFreeNumber(int after) const;
 
   void start() override;
   void fixedUpdate() override;

@@ -7,6 +7,7 @@
 #include "game/audio/sound_controller.hpp"
 #include "game/effects/gray_scale_effect.hpp"
 #include "game/interface/object_switch.hpp"
+#include "game/menus/menu_objects.hpp"
 #include "game/shell/pref_keys.hpp"
 
 namespace ringway {
@@ -159,7 +160,7 @@ void GamePlayController::GameComplete() {
     return;
   }
   rw::PreferenceStore& prefs = engine().prefs();
-  prefs.setInt(keys::TotalCoins, prefs.getInt(keys::TotalCoins) + level->PrizeMoney);
+  prefs.setInt(keys::TotalCoins, addCoins(prefs.getInt(keys::TotalCoins), level->PrizeMoney));
 }
 
 void GamePlayController::modeLevelComplete(std::string_view counterKey, std::string_view totalKey) {

@@ -118,10 +118,14 @@ void VehiclesColorController::Select() {
 void VehiclesColorController::Back() {
   DefaultColor = storedColor();
   VehicleMaterials* materials = shownMaterials();
-  if (materials != nullptr && !materials->bodyMaterials.empty() && materials->bodyMaterials.front() &&
-      !VehicleColors.empty()) {
+  if (materials != nullptr && !VehicleColors.empty()) {
+    // Every body material took the preview, so every one goes back: they are shared for the run.
     const int colour = indexOrFirst(engine().log(), "Colour", VehicleColors.size(), DefaultColor);
-    materials->bodyMaterials.front()->setColor(VehicleColors[static_cast<std::size_t>(colour)]);
+    for (const auto& material : materials->bodyMaterials) {
+      if (material) {
+        material->setColor(VehicleColors[static_cast<std::size_t>(colour)]);
+      }
+    }
   }
   if (VehiclesController* carousel = vehicleController.get()) {
     carousel->CloseMenu(GlossMenu);

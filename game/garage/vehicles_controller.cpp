@@ -234,6 +234,13 @@ void VehiclesController::UpgradeButtonPressed() {
 }
 
 void VehiclesController::CustomizeButtonPressed() {
+  // Customising works on the vehicle the player drives: paint and wheels are charged and stored
+  // against "SelectedVehicle", so the carousel comes back to it from an unbought one it showed.
+  const int owned = engine().prefs().getInt(keys::SelectedVehicle);
+  if (owned != SelectedVehicle && indexIn(Vehicles.size(), owned)) {
+    SelectedVehicle = owned;
+    ShowVehicles();
+  }
   setActiveIf(MainMenu, false);
   setActiveIf(VehicleSelection, true);
   setActiveIf(BlackOut, true);

@@ -57,6 +57,13 @@ void ModeSelectionController::UnlockModesAutomatically() {
       lock->Purchase();
     }
   }
+  // A purchase lowers the balance every card's label counts towards: show them all afresh.
+  for (const auto& handle : Modes) {
+    rw::GameObject* card = handle.get();
+    if (LockController* lock = card != nullptr ? card->getComponent<LockController>() : nullptr) {
+      lock->PriceDisplay();
+    }
+  }
 }
 
 void ModeSelectionController::SelectModeNum(int i) {

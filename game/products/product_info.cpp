@@ -3,6 +3,8 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/prefs/preference_store.hpp"
+#include "game/menus/menu_objects.hpp"
+#include "game/products/product_delivery.hpp"
 #include "game/products/product_ui.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "game/shell/static_calls.hpp"
@@ -88,11 +90,12 @@ bool ProductInfo::CanPurchase() {
 }
 
 void ProductInfo::UpdatePurchase() {
-  record_.PurchasedCount += record_.AmmountToAddWhenPurchased;
+  record_.PurchasedCount = addCoins(record_.PurchasedCount, record_.AmmountToAddWhenPurchased);
   RefreshUI();
   const std::string key = keys::product(record_.ProductId);
   engine_.prefs().setInt(key, record_.PurchasedCount);
   engine_.log().info("Updating Product " + key + std::to_string(record_.PurchasedCount));
+  deliverProduct(engine_, record_, record_.AmmountToAddWhenPurchased);
 }
 
 bool ProductInfo::TryPurchaseWithCoins() {

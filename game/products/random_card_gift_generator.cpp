@@ -4,6 +4,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "game/ads/zolt_gameplay_settings.hpp"
+#include "game/menus/menu_objects.hpp"
 #include "game/products/product_info.hpp"
 #include "game/shell/pref_keys.hpp"
 
@@ -59,14 +60,14 @@ std::string RandomCardTier::GiveRandomGift(rw::Engine& engine) const {
         continue;
       }
       const int amount = pick(engine, Coins);
-      prefs.setInt(keys::TotalCoins, prefs.getInt(keys::TotalCoins) + amount);
+      prefs.setInt(keys::TotalCoins, addCoins(prefs.getInt(keys::TotalCoins), amount));
       text = "Congratulations You Have Recieved " + std::to_string(amount) + " Coins";
     } else {
       if (!GiveDiamonds || Diamonds.empty()) {
         continue;
       }
       const int amount = pick(engine, Diamonds);
-      prefs.setInt(keys::TotalDiamonds, prefs.getInt(keys::TotalDiamonds) + amount);
+      prefs.setInt(keys::TotalDiamonds, addCoins(prefs.getInt(keys::TotalDiamonds), amount));
       text = "Congratulations You Have Recieved " + std::to_string(amount) + " Diamonds";
     }
   }

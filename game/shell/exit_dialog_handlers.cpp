@@ -14,17 +14,31 @@ void ExitButtonMainMenuHandler::describe(rw::TypeBuilder<ExitButtonMainMenuHandl
 }
 
 void ExitButtonMainMenuHandler::start() {
+  if (closed) {
+    return;
+  }
+  paused = true;
   engine().setTimeScale(0.01F);
   callStatic(engine(), "AdInitializer", "ShowMainMenuExitDialogueAdd");
   engine().log().info("Exit Dialogue");
 }
 
+void ExitButtonMainMenuHandler::onDestroy() {
+  if (paused) {
+    engine().setTimeScale(1.0F);
+  }
+}
+
 void ExitButtonMainMenuHandler::ExitGameplayNoPressed() {
+  closed = true;
+  paused = false;
   engine().setTimeScale(1.0F);
   engine().destroy(gameObject());
 }
 
 void ExitButtonMainMenuHandler::ExitGameplayYesPressed() {
+  closed = true;
+  paused = false;
   engine().setTimeScale(1.0F);
   engine().log().info("Quting Application");
   engine().platform().quit();
@@ -36,17 +50,31 @@ void ExitButtonGameplayHandler::describe(rw::TypeBuilder<ExitButtonGameplayHandl
 }
 
 void ExitButtonGameplayHandler::start() {
+  if (closed) {
+    return;
+  }
+  paused = true;
   engine().setTimeScale(0.01F);
   callStatic(engine(), "AdInitializer", "ShowGameplayExitDialogueAdd");
   GameplayExitSceneName = mainMenuSceneName(engine());
 }
 
+void ExitButtonGameplayHandler::onDestroy() {
+  if (paused) {
+    engine().setTimeScale(1.0F);
+  }
+}
+
 void ExitButtonGameplayHandler::ExitGameplayNoPressed() {
+  closed = true;
+  paused = false;
   engine().setTimeScale(1.0F);
   engine().destroy(gameObject());
 }
 
 void ExitButtonGameplayHandler::ExitGameplayYesPressed() {
+  closed = true;
+  paused = false;
   engine().setTimeScale(1.0F);
   ZOLTApplication::LoadLevel(engine(), GameplayExitSceneName);
   callStatic(engine(), "AdInitializer", "ShowBackToMainMenuScreenAdd");

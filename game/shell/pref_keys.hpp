@@ -125,5 +125,7 @@ inline constexpr std::string_view TutorialSeen = "TutorialSeen";
 // Garage upgrades (no key of the original set): the level bought of one part of one vehicle.
 /// "Upgrade" + part + n, e.g. "UpgradeEngine2" for vehicle 2's engine.
 std::string upgradeLevel(std::string_view part, int vehicle);
+// Products in play: 1 while a bought ring-coin doubler waits for the next level to start.
+inline constexpr std::string_view DoubleRingCoinsNextLevel = "DoubleRingCoinsNextLevel";
 
 }  // namespace ringway::keys

@@ -1,6 +1,9 @@
 #include "game/tasks/game_tasks_controller.hpp"
 
+#include <algorithm>
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -10,6 +13,8 @@
 #include "engine/ui/button.hpp"
 #include "game/interface/object_switch.hpp"
 #include "game/shell/level_stars.hpp"
+#include "game/menus/menu_objects.hpp"
+#include "game/products/product_delivery.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "game/shell/static_calls.hpp"
 #include "game/tasks/task_timer.hpp"
@@ -68,14 +73,30 @@ void GameTasksController::start() {
   levelNo = prefs.getInt(keys::SelectedLevel);
   vehicleNo = prefs.getInt(keys::SelectedVehicleNum);
   TotalScore = prefs.getInt(keys::TotalCoins);
+  writtenTotal = TotalScore;
   setText(TotalScoreText, std::to_string(TotalScore));
   initLevels();
   initVehicle();
   initTimer();
+  // Products bought in the shop come into play here: a nitro charge fills the nitro at once, and
+  // a waiting ring-coin doubler is used up by this level.
+  ringCoinMultiplier = takeRingCoinMultiplier(engine());
+  if (useNitroCharge(engine())) {
+    NitroPickUp();
+  }
 }
 
 void GameTasksController::update() {
-  engine().prefs().setInt(keys::TotalCoins, TotalScore);
+  rw::PreferenceStore& prefs = engine().prefs();
+  const int stored = prefs.getInt(keys::TotalCoins);
+  if (stored != writtenTotal) {
+    // Coins added or spent elsewhere since the last frame join the level's running total.
+    TotalScore = addCoins(TotalScore, static_cast<int>(std::clamp<std::int64_t>(
+                                          std::int64_t{stored} - writtenTotal,
+                                          std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+  }
+  prefs.setInt(keys::TotalCoins, TotalScore);
+  writtenTotal = TotalScore;
   setText(TotalScoreText, std::to_string(TotalScore));
 }
 
@@ -152,7 +173,9 @@ void GameTasksController::CloseObjective() {
 }
 
 void GameTasksController::IncreamentScore(int Score) {
-  TotalScore += Score;
+  for (int pay = 0; pay < ringCoinMultiplier; ++pay) {
+    TotalScore = addCoins(TotalScore, Score);
+  }
 }
 
 void GameTasksController::showTotalRingsCount(int count) {
@@ -212,11 +235,11 @@ void GameTasksController::GameComplete() {
     setActive(levelsInfo[*selectedLevelInfo].Sparkles, true);
   }
   isGameOver = true;
-  TotalScore += 500;
   // The level selection shows the best stars of every finished level.
   if (const TaskTimer* timer = TimeController.get()) {
     recordLevelStars(engine().prefs(), levelNo + 1, starsForTimeLeft(timer->CurrentTime, LevelTime));
   }
+  TotalScore = addCoins(TotalScore, CompletionBonus);
 }
 
 void GameTasksController::GameCompleteNow() {

@@ -51,7 +51,14 @@ class GameTasksController : public rw::Component {
   /// Index into `levelsInfo` of the chosen level, when it is one.
   std::optional<std::size_t> selectedLevelInfo;
   rw::ObjectHandle selectedVehicle;
+  /// Coins a completed level pays on top of its rings.
+  static constexpr int CompletionBonus = 500;
   int TotalScore = 0;
+  /// What this controller last wrote to "TotalCoins"; a stored total that differs was changed by
+  /// someone else this frame (a card gift, a rewarded video) and is taken in, not overwritten.
+  int writtenTotal = 0;
+  /// How many times each ring pays in this level: 2 when a bought doubler was waiting for it.
+  int ringCoinMultiplier = 1;
   int levelNo = 0;
   int vehicleNo = 0;
   bool isGameOver = false;

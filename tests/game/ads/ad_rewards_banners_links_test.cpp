@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/prefs/preference_store.hpp"
 #include "game/ads/ad_initializer.hpp"
 #include "game/ads/adcolony_ad_handler.hpp"
@@ -152,6 +154,20 @@ TEST_F(AdServicesTest, AnAdColonyInterstitialStaysUntilTheNextOneOrItsExpiry) {
   EXPECT_FALSE(AdColonyAdHandler::Ad->expired);
   framework->sandbox().setFill(T::AdColony, false);
   EXPECT_FALSE(AdColonyAdHandler::HasPreloadedInter()) << "expiring clears it";
+}
+
+TEST_F(AdServicesTest, AFailedAdColonyRequestNamesTheZoneItWasFor) {
+  framework->sandbox().setFill(T::AdColony, false);
+  AdColonyAdHandler::RequestAdCurrency(engine());
+  frames(10);
+  EXPECT_TRUE(log().containsSinceMark("OnRequestInterstitialFailedWithZone called, zone: " +
+                                      std::string(AdColonyAdHandler::CurrencyZoneID)));
+}
+
+TEST_F(AdServicesTest, AVideoOnANearlyFullPurseHoldsAtTheLimit) {
+  prefs().setInt("TotalCoins", std::numeric_limits<int>::max() - 10);
+  watchVideo();
+  EXPECT_EQ(coins(), std::numeric_limits<int>::max());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/core/game_object.hpp"
 #include "game/ads/ad_initializer.hpp"
@@ -33,14 +34,23 @@ class IconAdsTest : public AdsFixture {
  protected:
   void SetUp() override {
     install();
-    AdInitializer::DelayPerIconAd = 5.0F;
-    AdInitializer::Icons = {{"http://icons.test/1.png", "https://store.test/1"},
-                            {"http://icons.test/2.png", "https://store.test/2"},
-                            {"http://icons.test/3.png", "javascript:alert(1)"}};
+    icons = {{"http://icons.test/1.png", "https://store.test/1"},
+             {"http://icons.test/2.png", "https://store.test/2"},
+             {"http://icons.test/3.png", "javascript:alert(1)"}};
     fetcher->serve("http://icons.test/1.png", readText(sampleServer() / "icons/ringway_rally.png"));
     fetcher->serve("http://icons.test/2.png", pngOf(40, 20));
     fetcher->serve("http://icons.test/3.png", readText(sampleServer() / "icons/ringway_trucks.png"));
   }
+  /// The ad scene with this test's icon list and delay in place of the shipped settings' ones,
+  /// which the controller reads when the scene starts.
+  void loadIconScene() {
+    loadAdScene();
+    AdInitializer::Icons = icons;
+    AdInitializer::DelayPerIconAd = delay;
+  }
+  std::vector<IconAd> icons;
+  float delay = 5.0F;
+
   IconAdHandler* icon() {
     rw::GameObject* object = engine().findAny("IconAd");
     return object != nullptr ? object->getComponent<IconAdHandler>() : nullptr;
@@ -61,7 +71,7 @@ class IconAdsTest : public AdsFixture {
 };
 
 TEST_F(IconAdsTest, TheIconsRotateEachForItsDelay) {
-  loadAdScene();
+  loadIconScene();
   AdInitializer::ShowIconAd(engine());
   frames(3);
   ASSERT_NE(icon(), nullptr);
@@ -69,9 +79,11 @@ TEST_F(IconAdsTest, TheIconsRotateEachForItsDelay) {
   EXPECT_THAT(shownOver(19.0), ElementsAre(0, 1, 2, 0));
   EXPECT_EQ(log().count("Done Icon From URL http://icons.test/1.png"), 2U);
   const rw::ui::Image& image = *icon()->icon;
-  EXPECT_EQ(image.sprite, icon()->spriteName());
+  const std::filesystem::path drawn = icon()->spriteFile;
+  EXPECT_EQ(image.sprite, drawn.string()) << "the interface draws the picture from its file";
+  EXPECT_TRUE(std::filesystem::exists(drawn));
   EXPECT_EQ(image.color, glm::vec4(1.0F));
-  const Picture* picture = framework->pictures().find(image.sprite);
+  const Picture* picture = framework->pictures().find(icon()->spriteName());
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->width, 96);
   EXPECT_EQ(icon()->iconWidth, 96);
@@ -79,14 +91,15 @@ TEST_F(IconAdsTest, TheIconsRotateEachForItsDelay) {
   engine().destroy(icon()->gameObject());
   frames(1);
   EXPECT_EQ(framework->pictures().size(), 0U) << "a gone icon leaves no picture behind";
+  EXPECT_FALSE(std::filesystem::exists(drawn)) << "nor its file";
 }
 
 TEST_F(IconAdsTest, AFailedOrOversizedPictureIsSkipped) {
   fetcher->reply("http://icons.test/2.png", rw::net::HttpReply{false, 404, {}, "HTTP status 404"});
   fetcher->serve("http://icons.test/3.png", pngOf(4096, 1));
-  AdInitializer::Icons.push_back({"http://icons.test/4.png", "https://store.test/4"});
+  icons.push_back({"http://icons.test/4.png", "https://store.test/4"});
   fetcher->serve("http://icons.test/4.png", "<html>not a picture</html>");
-  loadAdScene();
+  loadIconScene();
   AdInitializer::ShowIconAd(engine());
   frames(3);
   EXPECT_THAT(shownOver(21.0), ElementsAre(0)) << "the first picture stays while the others fail";
@@ -98,8 +111,8 @@ TEST_F(IconAdsTest, AFailedOrOversizedPictureIsSkipped) {
 }
 
 TEST_F(IconAdsTest, WithoutAPositiveDelayTheIconKeepsItsOwn) {
-  AdInitializer::DelayPerIconAd = 0.0F;
-  loadAdScene();
+  delay = 0.0F;
+  loadIconScene();
   AdInitializer::ShowIconAd(engine());
   frames(3);
   EXPECT_FLOAT_EQ(icon()->DelayPerAd, 5.0F);
@@ -112,7 +125,7 @@ TEST_F(IconAdsTest, WithoutAPositiveDelayTheIconKeepsItsOwn) {
 
 TEST_F(IconAdsTest, PressingOpensTheShownIconsPageOnlyOnceOneHasArrived) {
   fetcher->hold("http://icons.test/1.png");
-  loadAdScene();
+  loadIconScene();
   AdInitializer::ShowIconAd(engine());
   frames(3);
   icon()->IconAdDidPressed();

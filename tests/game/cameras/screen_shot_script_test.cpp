@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/prefs/preference_store.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "tests/game/cameras/fake_render_device.hpp"
@@ -32,12 +35,26 @@ TEST_F(ScreenShotScriptTest, NumbersContinueFromTheStoredImageNameAndCaptureAtFo
   // Released keys are also seen by the physics steps of that frame, so a release can take more
   // than one picture; the first is number 7.
   ASSERT_FALSE(device.shots.empty());
-  EXPECT_EQ(device.shots.front().file, dir_.path() / "Screenshots" / "Image 7.png");
+  EXPECT_EQ(device.shots.front().file, dir_.path() / "screenshots" / "Image 7.png");
   EXPECT_EQ(device.shots.front().superSize, 4);
   EXPECT_EQ(prefs().getInt(keys::ImageName), 6 + static_cast<int>(device.shots.size()));
   EXPECT_EQ(log().count("Taking Screen Shot"), device.shots.size());
   EXPECT_EQ(log().count("Done Screen Shot Capture"), device.shots.size());
   EXPECT_EQ(log().count("Out of Screen Shot"), 1U);
+}
+
+// A picture never replaces another: numbers whose file is already there (a reset store, an
+// earlier run) are passed over, and the path of the new one is shown.
+TEST_F(ScreenShotScriptTest, ATakenNumberIsPassedOverAndThePathShown) {
+  std::filesystem::create_directories(dir_.path() / "screenshots");
+  std::ofstream(dir_.path() / "screenshots" / "Image 1.png") << "kept";
+  build();
+  auto& text = shooter->gameObject().addComponent<rw::ui::Text>();
+  shooter->SavedPathText = text.handleAs<rw::ui::Text>();
+  shooter->TakeScreenShot();
+  ASSERT_EQ(device.shots.size(), 1U);
+  EXPECT_EQ(device.shots.front().file, dir_.path() / "screenshots" / "Image 2.png");
+  EXPECT_EQ(text.text, "Saved " + (dir_.path() / "screenshots" / "Image 2.png").string());
 }
 
 TEST_F(ScreenShotScriptTest, WithoutAStoredNumberTheFirstPictureIsImageOne) {

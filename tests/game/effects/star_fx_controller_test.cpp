@@ -59,6 +59,9 @@ TEST_F(StarFxControllerTest, RevealsTheStarsOneDelayApartAndEndsOneDelayAfterThe
   EXPECT_EQ(shown(), 3);
 }
 
+// Pins a mended behaviour: the countdown runs on real frame time, not on the scaled frame
+// duration. The result screens hold game time at 0 (or near it), and a countdown on scaled time
+// would never reveal a star there, so the player would see an empty row for a won level.
 TEST_F(StarFxControllerTest, TheRevealRunsOnAResultScreenThatHoldsGameTime) {
   build(2);
   engine().time().timeScale = 0.0F;
@@ -87,6 +90,8 @@ TEST_F(StarFxControllerTest, TheDownArrowStartsTheRevealOver) {
   EXPECT_EQ(shown(), 1);
 }
 
+// Pins a mended behaviour: a count past the star objects logs the missing ones and ends, where
+// reaching for a star that is not there would read past the list.
 TEST_F(StarFxControllerTest, MoreStarsThanObjectsEndsWithoutRunningPastTheList) {
   build(5);
   frames(6 * Delay, Frame);
@@ -95,6 +100,9 @@ TEST_F(StarFxControllerTest, MoreStarsThanObjectsEndsWithoutRunningPastTheList) 
   EXPECT_EQ(log().count(rw::LogLevel::Warning, "no star object at index"), 2U);
 }
 
+// Pins a mended behaviour: the end test is "at or past the count", not "equal to it". A count
+// lowered under a reveal in progress would otherwise never match again and the reveal would run
+// on past the last star for ever.
 TEST_F(StarFxControllerTest, ACountLoweredUnderARevealStillEndsIt) {
   build(3);
   frames(2 * Delay, Frame);

@@ -41,6 +41,26 @@ TEST_F(VehiclesColorControllerTest, ALockedColourIsPreviewedWithItsBuyButtonAndB
   EXPECT_EQ(prefs().getInt(keys::color(0)), 1);
 }
 
+// Customise opened while the carousel shows an unbought vehicle: the paint is charged and stored
+// for the driven vehicle, so the preview must be on that one too and the other's material, shared
+// for the whole run, must keep its colour.
+TEST_F(VehiclesColorControllerTest, CustomisingFromAnUnboughtVehiclePaintsTheDrivenOne) {
+  prefs().setInt(keys::color(0), 1);
+  build({0, 5000});
+  garage().NextVehicle();
+  ASSERT_EQ(garage().SelectedVehicle, 1);
+  const glm::vec4 unbought = body(1).color();
+  garage().CustomizeButtonPressed();
+  EXPECT_EQ(garage().SelectedVehicle, 0);
+  EXPECT_TRUE(garage().Vehicles[0]->activeSelf());
+  EXPECT_FALSE(garage().Vehicles[1]->activeSelf());
+  paint().SetColor(3);
+  EXPECT_EQ(body(0).color(), colour(3));
+  EXPECT_EQ(body(1).color(), unbought);
+  paint().Back();
+  EXPECT_EQ(body(0).color(), colour(1));
+}
+
 TEST_F(VehiclesColorControllerTest, MatteIsStoredAsTheColourAndShownInGlossNextTime) {
   prefs().setInt(keys::TotalCoins, 100);
   build({0});

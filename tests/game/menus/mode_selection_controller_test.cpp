@@ -57,6 +57,27 @@ TEST_F(ModeSelectionControllerTest, AutomaticUnlockingReadsTheBalanceAfreshForEv
   EXPECT_EQ(prefs().getInt(keys::TotalCoins), 7000) << "open cards are not charged again";
 }
 
+TEST_F(ModeSelectionControllerTest, LabelsShowTheBalanceLeftAfterTheAutomaticUnlock) {
+  prefs().setInt(keys::TotalCoins, 10000);
+  // The labels are first drawn when the cards are enabled, before the unlock has spent coins.
+  rw::Handle<rw::ui::Text> label;
+  loadScene("Labelled", [&](rw::Scene& s) {
+    auto& c = s.create("Modes").addComponent<ModeSelectionController>();
+    for (int i = 0; i < 3; ++i) {
+      rw::GameObject& cardObject = s.create("Card" + std::to_string(i));
+      auto& lock = cardObject.addComponent<LockController>();
+      lock.price = std::vector<int>{0, 3000, 8000}[static_cast<std::size_t>(i)];
+      lock.prefix = "Mode";
+      lock.id = i;
+      lock.priceText = s.create("Price", &cardObject).addComponent<rw::ui::Text>().handleAs<rw::ui::Text>();
+      c.Modes.push_back(cardObject.handle());
+      label = lock.priceText;
+    }
+  });
+  EXPECT_EQ(prefs().getInt(keys::TotalCoins), 7000);
+  EXPECT_EQ(label->text, "7000/8000");
+}
+
 TEST_F(ModeSelectionControllerTest, ACardPricedAtTheBalanceOpensAndLeavesNothing) {
   prefs().setInt(keys::TotalCoins, 3000);
   build({3000});

@@ -184,7 +184,7 @@ TEST_F(DailyRewardsTest, DiamondAndProductDaysPayThroughTheStore) {
   EXPECT_EQ(cellOf(4).Name->text, "Coin Pouch");
   claim();
   EXPECT_EQ(prefs().getInt(keys::product(0)), 3) << "granted without a price";
-  EXPECT_EQ(prefs().getInt(keys::TotalCoins), 0);
+  EXPECT_EQ(prefs().getInt(keys::TotalCoins), 3) << "a coin pouch delivers its coins as well";
   EXPECT_TRUE(log().containsSinceMark("Congratulations You Have Recieved Coin Pouch"));
 }
 

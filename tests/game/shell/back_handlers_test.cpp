@@ -3,6 +3,7 @@
 #include "content/scenes.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/prefs/preference_store.hpp"
+#include "game/ads/zolt_gameplay_settings.hpp"
 #include "game/shell/exit_dialog_handlers.hpp"
 #include "game/shell/game_play_scene_back_handler.hpp"
 #include "game/shell/main_menu_back_handler.hpp"
@@ -86,6 +87,59 @@ TEST_F(BackHandlersTest, GameplayDialogClosedByItsOwnButtonCountsAsClosed) {
   EXPECT_EQ(prefs().getString(keys::ZOLTSceneToLoadName), "MainMenu");
   frames(1);
   EXPECT_EQ(engine().scenes().activeName(), "ZOLTInGameLoadingAnimated");
+}
+
+// A dialog can be closed in the frame that opened it (a click lands before its start has run);
+// its start then runs on the way out and must not pause a game nobody can unpause.
+TEST_F(BackHandlersTest, ADialogClosedBeforeItsFirstFrameLeavesTimeRunning) {
+  rw::Handle<GamePlaySceneBackHandler> gameplay;
+  rw::Handle<MainMenuBackHandler> menu;
+  loadScene("Level", [&](rw::Scene& s) {
+    auto& g = s.create("GameplayBack").addComponent<GamePlaySceneBackHandler>();
+    g.dialog.ExitDialogue = dialogTemplate<ExitButtonGameplayHandler>();
+    gameplay = g.handleAs<GamePlaySceneBackHandler>();
+    s.create("MenuBack").addComponent<MainMenuBackHandler>().dialog.ExitDialogue =
+        dialogTemplate<ExitButtonMainMenuHandler>();
+  });
+  menu = engine().findAny("MenuBack")->getComponent<MainMenuBackHandler>()->handleAs<MainMenuBackHandler>();
+  menu->gameObject().setActive(false);
+  back();
+  ASSERT_TRUE(gameplay->dialog.isOpen());
+  gameplay->dialog.ExitDialogueInstance->getComponent<ExitButtonGameplayHandler>()->ExitGameplayNoPressed();
+  frames(2);
+  EXPECT_EQ(engine().timeScale(), 1.0F);
+
+  gameplay->gameObject().setActive(false);
+  menu->gameObject().setActive(true);
+  back();
+  ASSERT_TRUE(menu->dialog.isOpen());
+  menu->dialog.ExitDialogueInstance->getComponent<ExitButtonMainMenuHandler>()->ExitGameplayNoPressed();
+  frames(2);
+  EXPECT_EQ(engine().timeScale(), 1.0F);
+}
+
+// The gameplay settings may name another main menu; a name that is no scene of the game falls
+// back to the game's own with a logged error, so Yes never strands the player.
+TEST_F(BackHandlersTest, GameplayDialogLeavesForTheSettingsMainMenu) {
+  struct Case {
+    std::string named;
+    std::string loads;
+    bool logged;
+  };
+  for (const Case& c : {Case{"LevelSelection", "LevelSelection", false}, Case{"NoSuchMenu", "MainMenu", true},
+                        Case{"", "MainMenu", true}}) {
+    ZOLTGameplaySettings::SetMAIN_MENU_NAME(c.named);
+    rw::Handle<ExitButtonGameplayHandler> dialog;
+    loadScene("Level" + c.named, [&](rw::Scene& s) {
+      dialog =
+          s.create("Dialog").addComponent<ExitButtonGameplayHandler>().handleAs<ExitButtonGameplayHandler>();
+    });
+    ZOLTGameplaySettings::SetMAIN_MENU_NAME("MainMenu");
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->GameplayExitSceneName, c.loads) << c.named;
+    EXPECT_EQ(log().containsSinceMark("no such scene"), c.logged) << c.named;
+    log().markRead();
+  }
 }
 
 TEST_F(BackHandlersTest, SelectionBackLoadsTheMenuDirectlyAndKeepsTheTimeScale) {

@@ -114,6 +114,9 @@ INSTANTIATE_TEST_SUITE_P(Counts, LoadingAnimationErrorTest,
                            return std::to_string(info.param.tagged.size()) + "Tagged";
                          });
 
+// Pins a mended behaviour: after Finalize the chosen index follows its animation to position 0
+// instead of keeping its value. The chosen animation is then the only tagged child, and a kept
+// index of 2 would hide it on the next frame, leaving the loading screen with no animation at all.
 TEST_F(LoadingAnimationSelectorTest, FinalizeDestroysTheOtherAnimationsAtOnceAndTheChosenOneStaysShown) {
   build({"Wheel", "Dots", "Flag"}, 2);
   selector->Finalize();

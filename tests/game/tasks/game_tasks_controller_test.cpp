@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/engine.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "engine/ui/button.hpp"
@@ -110,6 +112,30 @@ TEST_F(TaskLevelTest, RingsPayAndTheDestinationFollowsTheLastRing) {
   EXPECT_TRUE(log().containsSinceMark("while the destination shows"));
   frames(1);
   EXPECT_EQ(prefs().getInt(keys::TotalCoins), 300);
+}
+
+// A card gift or a rewarded video adds to "TotalCoins" while the level runs; the level's own
+// total must take that in rather than write its older figure over it on the next frame.
+TEST_F(TaskLevelTest, CoinsAddedElsewhereDuringTheLevelAreKept) {
+  prefs().setInt(keys::TotalCoins, 1500);
+  build();
+  prefs().setInt(keys::TotalCoins, 1700);
+  frames(2);
+  EXPECT_EQ(prefs().getInt(keys::TotalCoins), 1700);
+  controller->IncreamentScore(100);
+  frames(1);
+  EXPECT_EQ(prefs().getInt(keys::TotalCoins), 1800);
+  EXPECT_EQ(controller->TotalScoreText->text, "1800");
+}
+
+TEST_F(TaskLevelTest, ScoreHoldsAtTheLimitInsteadOfWrapping) {
+  prefs().setInt(keys::TotalCoins, std::numeric_limits<int>::max() - 150);
+  build();
+  controller->IncreamentScore(100);
+  controller->IncreamentScore(100);
+  controller->GameComplete();
+  frames(1);
+  EXPECT_EQ(prefs().getInt(keys::TotalCoins), std::numeric_limits<int>::max());
 }
 
 TEST_F(TaskLevelTest, OneRingChainShowsTheDestinationOnTheFirstPass) {

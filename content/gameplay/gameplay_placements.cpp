@@ -1,0 +1,261 @@
+#include "content/gameplay/gameplay_placements.hpp"
+
+#include "content/widgets.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/prefs/preference_store.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/render_world.hpp"
+#include "engine/ui/button.hpp"
+#include "game/cameras/aim_camera.hpp"
+#include "game/cameras/photo_key.hpp"
+#include "game/cameras/screen_shot_script.hpp"
+#include "game/driving/checkpoint_triggers.hpp"
+#include "game/driving/level_complete_screen_parts.hpp"
+#include "game/driving/level_start_event.hpp"
+#include "game/driving/vehicle_value_changer.hpp"
+#include "game/effects/movement_handler.hpp"
+#include "game/effects/pendulum_handler.hpp"
+#include "game/effects/rotation_handler.hpp"
+#include "game/effects/rotation_toand_fro.hpp"
+#include "game/effects/skybox_rotation.hpp"
+#include "game/effects/spring_behavior.hpp"
+#include "game/levels/game_save_load.hpp"
+#include "game/shell/pref_keys.hpp"
+#include "game/tasks/game_tasks_controller.hpp"
+#include "game/vehicles/vehicle_catalog.hpp"
+#include "vehicle/chase_camera.hpp"
+
+namespace ringway::content::gameplay {
+namespace {
+
+/// Far enough below every level's ground that only a vehicle that left the world reaches it.
+constexpr float FallCatcherDepth = -40.0F;
+/// How long the vehicle blinks at the start of a level unless the objective is closed sooner.
+constexpr float BlinkSeconds = 3.0F;
+
+/// A volume under each task level that restarts the level when the vehicle falls off the world.
+void placeFallCatchers(rw::Scene& scene) {
+  rw::GameObject* levels = scene.findAny("TaskLevels");
+  if (levels == nullptr) {
+    return;
+  }
+  for (const rw::ObjectHandle& handle : levels->children()) {
+    rw::GameObject* layout = handle.get();
+    if (layout == nullptr) {
+      continue;
+    }
+    rw::GameObject& catcher = scene.create("FallCatcher", layout);
+    catcher.transform().setPosition({0.0F, FallCatcherDepth, 0.0F});
+    catcher.addComponent<rw::physics::BoxCollider>(glm::vec3(4000.0F, 10.0F, 4000.0F)).setTrigger(true);
+    catcher.addComponent<GameFailed>();
+    // The second checkpoint of a level records its pass as well as the first one does.
+    if (rw::GameObject* second = layout->findChild("Checkpoint2")) {
+      second->addComponent<CheckerSecond>();
+    }
+  }
+}
+
+/// The level-complete screen's own parts: the in-play interface and timer go, time all but
+/// stops, and the player can look around the vehicle by dragging.
+void placeCompleteScreenParts(rw::Scene& scene) {
+  rw::GameObject* complete = scene.findAny("GameCompleteScreen");
+  if (complete == nullptr) {
+    return;
+  }
+  if (rw::GameObject* hud = scene.findAny("HUD")) {
+    complete->addComponent<disableUiOnComplete>().ui.push_back(hud->handle());
+  }
+  if (rw::GameObject* timer = scene.findAny("TimerText")) {
+    complete->addComponent<disableTimer>().go.push_back(timer->handle());
+  }
+  complete->addComponent<stoptime>();
+  // No driver figures stand beside the vehicles yet: the list stays empty and shows nothing.
+  complete->addComponent<characterDanceOnCompletion>().vehicleNo =
+      scene.engine().prefs().getInt(keys::SelectedVehicleNum);
+
+  auto& shown = complete->addComponent<LevelStartEvent>();
+
+  rw::GameObject* camera = scene.findAny("MainCamera");
+  if (camera == nullptr) {
+    return;
+  }
+  auto& look = camera->addComponent<AimCamera>();
+  look.zoomDistance = 9.0F;
+  look.fai = -0.35F;
+  look.setEnabled(false);
+  // Once the screen shows, the drag camera takes over from the chase camera around the vehicle
+  // that finished.
+  shown.onLevelStart.add([aim = look.handleAs<AimCamera>(), cameraHandle = camera->handle()] {
+    const GameTasksController* controller = GameTasksController::Instance.get();
+    AimCamera* around = aim.get();
+    rw::GameObject* cameraObject = cameraHandle.get();
+    if (controller == nullptr || around == nullptr || cameraObject == nullptr ||
+        !controller->selectedVehicle) {
+      return;
+    }
+    if (auto* chase = cameraObject->getComponent<rw::vehicle::VehicleChaseCamera>()) {
+      chase->setEnabled(false);
+    }
+    around->target = controller->selectedVehicle;
+    around->setEnabled(true);
+  });
+}
+
+/// F saves a picture of the game into the data folder's screenshots/ folder; the path shows for
+/// a moment at the bottom of the screen.
+void placePhotoKey(rw::Scene& scene) {
+  rw::GameObject* camera = scene.findAny("MainCamera");
+  rw::GameObject* ui = scene.findAny("Canvas");
+  if (camera == nullptr || ui == nullptr) {
+    return;
+  }
+  auto& photo = camera->addComponent<ScreenShotScript>();
+  photo.resolutionX = 1;
+  photo.setEnabled(false);  // only its picture saving is wanted in play: see PhotoKey
+  camera->addComponent<PhotoKey>().shooter = photo.handleAs<ScreenShotScript>();
+  rw::GameObject& note = scene.create("ScreenshotPath", ui);
+  place(note, {0.5F, 0.0F}, {0.0F, 24.0F}, {1000.0F, 32.0F});
+  auto& text = note.addComponent<rw::ui::Text>();
+  text.fontSize = 18.0F;
+  photo.SavedPathText = text.handleAs<rw::ui::Text>();
+}
+
+/// The vehicles in play take the paint the garage stored, through their shared body materials.
+void placeVehicleColours(rw::Scene& scene) {
+  rw::GameObject* vehicles = scene.findAny("Vehicles");
+  auto* world = rw::render::renderWorld(scene.engine());
+  if (vehicles == nullptr || world == nullptr) {
+    return;
+  }
+  auto& colours = vehicles->addComponent<VehicleColorsInGP>();
+  const std::size_t count = vehicles->children().size();
+  for (std::size_t v = 0; v < count; ++v) {
+    VehicleBodyMaterials materials;
+    // Indexed by the vehicle as well: entry v of vehicle v is the one touched.
+    materials.bodyMaterials.assign(count, world->materials().obtain(bodyMaterialName(static_cast<int>(v))));
+    colours.vehicleMaterials.push_back(std::move(materials));
+  }
+}
+
+/// A flag on a pole: `pole` gets the pole's mesh and a cloth child that the caller sets moving.
+rw::GameObject& flag(rw::Scene& scene, rw::GameObject& pole, const std::string& name, const glm::vec3& at) {
+  rw::GameObject& post = scene.create(name, &pole);
+  post.transform().localPosition = at;
+  post.transform().localScale = {0.15F, 4.0F, 0.15F};
+  post.addComponent<rw::render::MeshRenderer>().mesh = rw::render::MeshKind::Cylinder;
+  rw::GameObject& cloth = scene.create("Cloth", &pole);
+  cloth.transform().localPosition = at + glm::vec3(0.0F, 3.4F, 0.6F);
+  cloth.transform().localScale = {0.05F, 0.8F, 1.2F};
+  cloth.addComponent<rw::render::MeshRenderer>().mesh = rw::render::MeshKind::Box;
+  return cloth;
+}
+
+/// What moves in a level for show: the nitro pickups turn and bob, each ring drops into place as
+/// it appears, the finish flag swings and the start flag rocks.
+void placeLevelMotion(rw::Scene& scene) {
+  rw::GameObject* levels = scene.findAny("TaskLevels");
+  if (levels == nullptr) {
+    return;
+  }
+  for (const rw::ObjectHandle& handle : levels->children()) {
+    rw::GameObject* layout = handle.get();
+    if (layout == nullptr) {
+      continue;
+    }
+    for (const rw::ObjectHandle& child : layout->children()) {
+      rw::GameObject* object = child.get();
+      if (object == nullptr || !object->name().starts_with("Nitro")) {
+        continue;
+      }
+      auto& spin = object->addComponent<RotationHandler>();
+      spin.speed = 9.5F;  // squared: about 90 degrees a second
+      spin.y = 1.0F;
+      spin.z = 0.0F;
+      auto& bob = object->addComponent<MovementHandler>();
+      bob.upperLimit = 0.4F;
+      bob.lowerLimit = 0.0F;
+    }
+    if (rw::GameObject* rings = layout->findChild("Rings")) {
+      for (const rw::ObjectHandle& ring : rings->children()) {
+        if (rw::GameObject* model = ring ? ring->findChild("RingModel") : nullptr) {
+          model->addComponent<SpringBehavior>().yDisplacement = 2.0F;
+        }
+      }
+    }
+    if (rw::GameObject* destination = layout->findChild("Destination")) {
+      auto& swing =
+          flag(scene, *destination, "FinishPole", {9.0F, 0.0F, 0.0F}).addComponent<PendulumHandler>();
+      swing.upperLimit = 12.0F;
+      swing.lowerLimit = -12.0F;
+    }
+    if (rw::GameObject* start = layout->findChild("StartLine")) {
+      auto& rock = flag(scene, *start, "StartPole", {-9.0F, 0.0F, 0.0F}).addComponent<RotationToandFro>();
+      rock.Rotation = {0.0F, 20.0F, 0.0F};
+      rock.AnimationTime = 1.5F;
+    }
+  }
+  // The sky turns slowly over every level; without a sky nothing happens.
+  scene.create("SkyTurner").addComponent<SkyboxRotation>().RotationSpeed = 0.5F;
+}
+
+/// The developers' position save panel, hidden until F9; it saves the vehicle in play.
+void placeDebugSavePanel(rw::Scene& scene) {
+  rw::GameObject& panel = scene.create("DebugSaveLoad");
+  auto& debug = panel.addComponent<GameSaveLoad>();
+  panel.addComponent<LevelStartEvent>().onLevelStart.add([debug = debug.handleAs<GameSaveLoad>()] {
+    const GameTasksController* controller = GameTasksController::Instance.get();
+    if (GameSaveLoad* d = debug.get(); d != nullptr && controller != nullptr) {
+      d->Player = controller->selectedVehicle;
+    }
+  });
+}
+
+/// The play controls the controller offers beyond the HUD's own: the info button shows the
+/// objective again for a moment, the nitro control closes once used, and the vehicle blinks at
+/// the start until the player has read the objective (three seconds at most).
+void placeControllerBindings(rw::Scene& scene) {
+  rw::GameObject* controllerObject = scene.findAny("GameController");
+  rw::GameObject* hud = scene.findAny("HUD");
+  if (controllerObject == nullptr || hud == nullptr) {
+    return;
+  }
+  const rw::ObjectHandle controller = controllerObject->handle();
+  rw::ui::Button& info = button(*hud, "InfoButton", "i");
+  place(info.gameObject(), {0.0F, 1.0F}, {230.0F, -110.0F}, {70.0F, 70.0F});
+  info.onClick.addCall(controller, "GameTasksController", "showInfo");
+  if (rw::GameObject* nitro = scene.findAny("NitroButton")) {
+    if (auto* control = nitro->getComponent<rw::ui::Button>()) {
+      control->onClick.addCall(controller, "GameTasksController", "CloseNitro");
+    }
+  }
+  if (rw::GameObject* ok = scene.findAny("OkButton")) {
+    if (auto* control = ok->getComponent<rw::ui::Button>()) {
+      control->onClick.addCall(controller, "GameTasksController", "StopBlinking");
+    }
+  }
+  controllerObject->addComponent<LevelStartEvent>().onLevelStart.add([] {
+    GameTasksController* tasks = GameTasksController::Instance.get();
+    rw::GameObject* vehicle = tasks != nullptr ? tasks->selectedVehicle.get() : nullptr;
+    if (rw::Component* blink = vehicle != nullptr ? vehicle->findComponent("VehicleEffect") : nullptr) {
+      (void)blink->call("StartBlinking");
+      // Read or not, the objective goes after a while: the blinking does not outlast it.
+      tasks->invoke("StopBlinking", BlinkSeconds);
+    }
+  });
+}
+
+}  // namespace
+
+void placeGameplayParts(rw::Scene& scene) {
+  placeControllerBindings(scene);
+  placeDebugSavePanel(scene);
+  placeLevelMotion(scene);
+  placeFallCatchers(scene);
+  placeCompleteScreenParts(scene);
+  placePhotoKey(scene);
+  placeVehicleColours(scene);
+}
+
+}  // namespace ringway::content::gameplay

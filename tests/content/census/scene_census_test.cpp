@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "tests/content/census/built_scenes.hpp"
+
+namespace ringway::testing {
+namespace {
+
+/// Every component type the game declares, read from the `TypeName` lines of its headers, with
+/// the header that declares it.
+std::map<std::string, std::string> declaredTypes() {
+  namespace fs = std::filesystem;
+  const fs::path root = RINGWAY_SOURCE_DIR;
+  const std::regex declaration(R"re(static\s+constexpr\s+std::string_view\s+TypeName\s*=\s*"([^"]+)")re");
+  std::map<std::string, std::string> types;
+  for (const char* folder : {"game", "vehicle", "tween", "content", "engine"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+      if (entry.path().extension() != ".hpp") {
+        continue;
+      }
+      std::ifstream in(entry.path());
+      std::stringstream text;
+      text << in.rdbuf();
+      const std::string body = text.str();
+      for (std::sregex_iterator m(body.begin(), body.end(), declaration), end; m != end; ++m) {
+        types.emplace((*m)[1].str(), fs::relative(entry.path(), root).string());
+      }
+    }
+  }
+  return types;
+}
+
+/// The component types no built scene holds, each with why. The last group is work not done
+/// yet: take each off as it is placed (the test fails while a placed type is still listed).
+const std::map<std::string, std::string>& unplaced() {
+  static const std::map<std::string, std::string> list = {
+      // Engine building blocks the scenes have no use for yet.
+      {"CapsuleCollider", "engine shape; the scenes use boxes"},
+      {"MeshCollider", "engine shape; the scenes use boxes"},
+      {"SphereCollider", "engine shape; the scenes use boxes"},
+      {"ReflectionProbe", "engine part of the reflection effects below"},
+      {"Skybox", "engine sky; the scenes draw a plain sky colour"},
+      {"ToggleGroup", "engine widget; no screen has exclusive toggles"},
+      // Built from templates when their moment comes, not with the scene.
+      {"InformationDialogueHandler", "the information dialog's template, opened by its notice check"},
+      {"PrivacyPolicyHandler", "the privacy dialog's template, opened by its notice check"},
+      {"RatingDialogueHandler", "the rating dialog's template, opened by the rating system"},
+      {"UpdateDialogueHandler", "the update dialog's template, opened by its notice check"},
+      {"NoticeDialogues", "the notices' template, made by its static operations"},
+      {"AdColonyAdHandler", "the ad controller uses the AdColony adapter through its static operations"},
+      {"Autopilot", "added to the player's vehicle by the demo and by scenarios ('autopilot on')"},
+      // Held back on purpose.
+      {"DemoScript", "the demo's driver, made by the demo run"},
+      {"ScoreCounterTwo", "counts on game time, which the result screens stop; the HUD shows coins itself"},
+      {"vfxController", "a designer's selector of star effects: in play it would override the stars earned"},
+      {"fixFootAndHandPosition", "poses a driver figure; the vehicles have none"},
+      {"SkyBoxChanger", "the scenes have no sky materials to choose from"},
+      {"SetState", "drives an animator; no model of the game has one"},
+      {"DragMouseOrbit",
+       "needs pointer-down and pointer-up events no widget sends; AimCamera orbits instead"},
+      {"BackHandler", "the generic back key; every scene has its own handler"},
+      // Still to be placed, each by the work that owns its screen.
+      {"VehicleMobileControls", "touch driving controls: the play interface work"},
+      {"VehicleSteeringWheel", "touch driving controls: the play interface work"},
+      {"VehicleTouchButton", "touch driving controls: the play interface work"},
+      {"CheckPointHandler", "checkpoint returns in the task levels: the play interface work"},
+      {"SoundManager", "sounds of the screens: the menu sound work"},
+      {"SoundHelpManager", "sounds of the screens: the menu sound work"},
+      {"ButtonClickSound", "sounds of the screens: the menu sound work"},
+      {"BlackOutController", "menu panel changes: the menu wiring work"},
+      {"PlanarRealtimeReflection", "real-time reflections: the renderer work"},
+      {"RealtimeReflections", "real-time reflections: the renderer work"},
+      {"WetRoadReflection", "real-time reflections: the renderer work"},
+      {"TyreSpin", "turning props of the garage stage: the world work"},
+      {"UI_ColorSelector", "the theme selector of the settings screen: not placed yet"},
+      {"UI_ColorApply", "the theme appliers of the screens: not placed yet"},
+      {"ZOLTInGameLoading", "the plain loading variant: not placed yet"},
+      {"LoadCustomSceneOnStartWithSceneName", "the fixed-target loading variant: not placed yet"},
+      {"FadeInOut", "menu interface effect: not placed yet"},
+      {"FadeInOutAdvanced", "menu interface effect: not placed yet"},
+      {"EnableAfterDelay", "menu interface effect: not placed yet"},
+      {"EnableWhenAllEnable", "menu interface effect: not placed yet"},
+      {"EnableWhenEnabled", "menu interface effect: not placed yet"},
+      {"DisableWhenEnabled", "menu interface effect: not placed yet"},
+      {"ImageAlphaHitThreshold", "menu interface effect: not placed yet"},
+      {"RandomObjectEnabler", "menu interface effect: not placed yet"},
+      {"StartGame", "play countdown: not placed yet"},
+      {"TextAppearence", "menu interface effect: not placed yet"},
+      {"UI_SlideIn", "menu interface effect: not placed yet"},
+  };
+  return list;
+}
+
+class SceneCensusTest : public BuiltScenesFixture {};
+
+TEST_F(SceneCensusTest, EveryComponentTypeIsInASceneOrListedWithItsReason) {
+  std::map<std::string, std::set<std::string>> present;  // type -> scenes
+  visitEveryScene(
+      [&](const std::string& scene, const rw::GameObject& /*object*/, const rw::Component& component) {
+        present[std::string(component.type().name())].insert(scene);
+      });
+  std::ostringstream census;
+  for (const auto& [type, scenes] : present) {
+    census << "  " << type << ":";
+    for (const std::string& scene : scenes) {
+      census << " " << scene;
+    }
+    census << "\n";
+  }
+  std::cout << "Component types in the built scenes:\n" << census.str();
+
+  const std::map<std::string, std::string> declared = declaredTypes();
+  ASSERT_GT(declared.size(), 100U) << "the headers were not found under " << RINGWAY_SOURCE_DIR;
+  for (const auto& [type, header] : declared) {
+    const bool placed = present.contains(type);
+    const bool listed = unplaced().contains(type);
+    EXPECT_TRUE(placed || listed) << type << " (" << header
+                                  << ") is in no scene and not in the unplaced list";
+    EXPECT_FALSE(placed && listed) << type << " is placed now: take it off the unplaced list";
+  }
+  for (const auto& [type, reason] : unplaced()) {
+    EXPECT_TRUE(declared.contains(type)) << type << " is listed as unplaced but no header declares it";
+  }
+}
+
+}  // namespace
+}  // namespace ringway::testing
