@@ -41,6 +41,8 @@ std::map<std::string, std::string> declaredTypes() {
 /// yet: take each off as it is placed (the test fails while a placed type is still listed).
 const std::map<std::string, std::string>& unplaced() {
   static const std::map<std::string, std::string> list = {
+      // Made from a template when it is needed, so in no scene as built.
+      {"ExitButtonMainMenuHandler", "the main menu's exit dialog, made when the back key asks to quit"},
       // Engine building blocks the scenes have no use for yet.
       {"CapsuleCollider", "engine shape; the scenes use boxes"},
       {"MeshCollider", "engine shape; the scenes use boxes"},
@@ -67,13 +69,8 @@ const std::map<std::string, std::string>& unplaced() {
        "needs pointer-down and pointer-up events no widget sends; AimCamera orbits instead"},
       {"BackHandler", "the generic back key; every scene has its own handler"},
       // Still to be placed, each by the work that owns its screen.
-      {"VehicleMobileControls", "touch driving controls: the play interface work"},
-      {"VehicleSteeringWheel", "touch driving controls: the play interface work"},
-      {"VehicleTouchButton", "touch driving controls: the play interface work"},
       {"CheckPointHandler", "checkpoint returns in the task levels: the play interface work"},
-      {"SoundManager", "sounds of the screens: the menu sound work"},
       {"SoundHelpManager", "sounds of the screens: the menu sound work"},
-      {"ButtonClickSound", "sounds of the screens: the menu sound work"},
       {"BlackOutController", "menu panel changes: the menu wiring work"},
       {"PlanarRealtimeReflection", "real-time reflections: the renderer work"},
       {"RealtimeReflections", "real-time reflections: the renderer work"},
