@@ -7,11 +7,16 @@
 namespace ringway {
 
 GameSession::GameSession(const std::filesystem::path& dataFolder, std::uint64_t seed,
-                         const std::string& adsServer, DownloadClock clock)
+                         const std::string& adsServer, RunClock clock)
     : platform_(dataFolder),
       prefs_(std::make_unique<rw::PreferenceStore>(dataFolder / rw::PreferenceStore::FileName, log_)),
       engine_(std::make_unique<rw::Engine>(platform_, *prefs_, log_, seed)) {
   installGameSystems(*engine_, rw::audio::AudioMode::Headless, adsServer, clock);
+  if (clock == RunClock::Lockstep) {
+    // Frames run flat out: dates the game stores follow the run's own time, not the wall clock.
+    rw::Engine* engine = engine_.get();
+    engine_->clock().followRunTime([engine] { return engine->time().unscaledTime; });
+  }
 }
 
 GameSession::~GameSession() {

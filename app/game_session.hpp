@@ -21,10 +21,10 @@ class GameSession {
   /// Opens (creating when absent) the store in `dataFolder`; problems with the store file are
   /// logged and the session runs from memory.
   /// `adsServer` overrides the settings server's base address for this run (empty: the one the
-  /// game's identifiers asset names). Headless runs step frames flat out, so their downloads keep
-  /// step with the frames unless `clock` says the frames follow the wall clock.
+  /// game's identifiers asset names). Headless runs step frames flat out, so their downloads and
+  /// dates keep step with the frames unless `clock` says the frames follow the wall clock.
   GameSession(const std::filesystem::path& dataFolder, std::uint64_t seed, const std::string& adsServer = {},
-              DownloadClock clock = DownloadClock::Lockstep);
+              RunClock clock = RunClock::Lockstep);
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;

@@ -30,7 +30,7 @@ class DownloadSettler final : public rw::EngineSystem {
 }  // namespace
 
 void installGameSystems(rw::Engine& engine, rw::audio::AudioMode audio, const std::string& adsServer,
-                        DownloadClock clock) {
+                        RunClock clock) {
   ZOLTApplication::MainMenuDisplayCount = 0;
   rw::physics::installPhysics(engine);
   rw::ui::installInterface(engine);
@@ -39,7 +39,7 @@ void installGameSystems(rw::Engine& engine, rw::audio::AudioMode audio, const st
   AdFrameworkSettings ads;
   ads.assetFolder = content::assetFolder();
   ads.serverOverride = adsServer;
-  if (clock == DownloadClock::Lockstep) {
+  if (clock == RunClock::Lockstep) {
     auto fetcher = std::make_shared<rw::net::LockstepFetcher>(
         std::make_shared<rw::net::CurlFetcher>(), [&engine] { return engine.time().unscaledTime; });
     engine.addSystem<DownloadSettler>(fetcher);

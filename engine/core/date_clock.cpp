@@ -6,12 +6,26 @@
 
 namespace rw {
 
+double DateClock::baseSeconds() const {
+  if (runSeconds_) {
+    return wallAtRunStart_ + (runSeconds_() - runStartedAt_);
+  }
+  return static_cast<double>(std::time(nullptr));
+}
+
 std::time_t DateClock::now() const {
-  return std::time(nullptr) + static_cast<std::time_t>(std::llround(offsetSeconds_));
+  return static_cast<std::time_t>(std::floor(baseSeconds() + offsetSeconds_));
 }
 
 void DateClock::set(std::time_t when) {
-  offsetSeconds_ = static_cast<double>(when - std::time(nullptr));
+  offsetSeconds_ = static_cast<double>(when) - baseSeconds();
+}
+
+void DateClock::followRunTime(std::function<double()> seconds) {
+  const double current = baseSeconds();
+  runSeconds_ = std::move(seconds);
+  runStartedAt_ = runSeconds_ ? runSeconds_() : 0.0;
+  wallAtRunStart_ = current;
 }
 
 void DateClock::advanceHours(double hours) {

@@ -78,7 +78,7 @@ CaseOutcome runCase(const MatrixCase& matrixCase, const fs::path& folder, const 
   const auto started = Clock::now();
   {
     // Frames here follow the wall clock, as on a device, so downloads must too.
-    GameSession session(data, 0, server.base(), DownloadClock::Wall);
+    GameSession session(data, 0, server.base(), RunClock::Wall);
     std::ofstream gameLog(work / "game.log");
     // Each line names its frame, so that a long frame in the outcome can be matched to its lines.
     session.log().setEcho([&gameLog, &session](const rw::LogLine& line) {

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 namespace ringway::testing {
 namespace {
 
@@ -58,6 +61,22 @@ TEST(DateClockTest, SetJumpsToAGivenMoment) {
   EXPECT_NEAR(static_cast<double>(clock.now()), static_cast<double>(target), Slack);
   clock.advanceHours(24.0);
   EXPECT_EQ(rw::DateClock::format(clock.now()).substr(0, 10), "2031-01-02");
+}
+
+TEST(DateClockTest, FollowingARunItMovesWithTheRunsTimeNotTheWallClocks) {
+  double runSeconds = 100.0;
+  rw::DateClock clock;
+  clock.followRunTime([&runSeconds] { return runSeconds; });
+  const std::time_t target = *rw::DateClock::parse("2030-03-10 09:00:00");
+  clock.set(target);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  EXPECT_EQ(clock.now(), target) << "wall time passed but no run time";
+  runSeconds += 0.9;
+  EXPECT_EQ(clock.now(), target) << "still within the same second";
+  runSeconds += 0.2;
+  EXPECT_EQ(clock.now(), target + 1);
+  clock.advanceHours(1.0);
+  EXPECT_EQ(clock.now(), target + 3601);
 }
 
 }  // namespace
