@@ -5,9 +5,8 @@
 
 namespace rw::detail {
 
-void assertionFailed(const char* condition, const char* message, std::source_location where) {
-  std::fprintf(stderr, "%s:%u: %s: assertion '%s' failed: %s\n", where.file_name(),
-               static_cast<unsigned>(where.line()), where.function_name(), condition, message);
+void assertionFailed(const char* condition, const char* message, const char* file, int line) {
+  std::fprintf(stderr, "%s:%d: assertion '%s' failed: %s\n", file, line, condition, message);
   std::fflush(stderr);
   std::abort();
 }
