@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "content/menu_scenes/menu_icons.hpp"
 #include "content/ad_placements.hpp"
+#include "content/menu_scenes/menu_icons.hpp"
 #include "content/menu_scenes/menu_layout.hpp"
 #include "content/menu_scenes/menu_scenes.hpp"
 #include "content/menu_scenes/menu_style.hpp"
