@@ -6,6 +6,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/ui/interface_system.hpp"
+#include "game/cameras/orbit_angle.hpp"
 
 namespace ringway {
 
@@ -16,13 +17,7 @@ void RG_RotateAround::describe(rw::TypeBuilder<RG_RotateAround>& type) {
 }
 
 float RG_RotateAround::ClampAngle(float angle, float min, float max) {
-  if (angle < -360.0F) {
-    angle += 360.0F;
-  }
-  if (angle > 360.0F) {
-    angle -= 360.0F;
-  }
-  return std::clamp(angle, min, max);
+  return clampOrbitAngle(angle, min, max);
 }
 
 void RG_RotateAround::start() {

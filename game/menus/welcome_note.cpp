@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/prefs/preference_store.hpp"
+#include "game/interface/object_switch.hpp"
 #include "game/menus/menu_objects.hpp"
 #include "game/shell/pref_keys.hpp"
 
@@ -24,13 +25,13 @@ void WelcomeNote::ShowWelcomeDialogue() {
   if (rw::audio::AudioSource* clip = WelcomeClip.get()) {
     clip->play();
   }
-  setActiveIf(WelcomeDialogue, true);
+  setActive(WelcomeDialogue, true);
   invoke("HideWelcomeDialogue", ShownFor);
 }
 
 void WelcomeNote::HideWelcomeDialogue() {
   engine().prefs().setInt(keys::IsFirstTime, 1);
-  setActiveIf(WelcomeDialogue, false);
+  setActive(WelcomeDialogue, false);
   gameObject().setActive(false);
 }
 
