@@ -108,7 +108,7 @@ void RG_RotateAround::OnPointerEvent(PointerEvent event) {
       break;
     case PointerEvent::Drag:
       if (isInMotionStartingArea.contains(at)) {
-        cancelInvoke("StartCounting");
+        cancelInvoke(&RG_RotateAround::StartCounting);
         counter = 0.0F;
         isDrag = true;
       }
@@ -118,7 +118,7 @@ void RG_RotateAround::OnPointerEvent(PointerEvent event) {
       xMouseMoved = std::abs(mouseUpPosition.x - mouseDownPosition.x);
       yMouseMoved = std::abs(mouseUpPosition.y - mouseDownPosition.y);
       if (xMouseMoved >= 5.0F && yMouseMoved >= 5.0F) {
-        invokeRepeating("StartCounting", 0.02F, 0.02F);
+        invokeRepeating(&RG_RotateAround::StartCounting, 0.02F, 0.02F);
       } else {
         isDrag = false;
       }

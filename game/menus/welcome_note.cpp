@@ -14,7 +14,7 @@ void WelcomeNote::describe(rw::TypeBuilder<WelcomeNote>& type) {
 }
 
 void WelcomeNote::start() {
-  invoke("ShowWelcomeDialogue", ShowDelay);
+  invoke(&WelcomeNote::ShowWelcomeDialogue, ShowDelay);
 }
 
 void WelcomeNote::ShowWelcomeDialogue() {
@@ -26,7 +26,7 @@ void WelcomeNote::ShowWelcomeDialogue() {
     clip->play();
   }
   setActive(WelcomeDialogue, true);
-  invoke("HideWelcomeDialogue", ShownFor);
+  invoke(&WelcomeNote::HideWelcomeDialogue, ShownFor);
 }
 
 void WelcomeNote::HideWelcomeDialogue() {

@@ -12,9 +12,9 @@
 #include "engine/prefs/preference_store.hpp"
 #include "engine/ui/button.hpp"
 #include "game/interface/object_switch.hpp"
-#include "game/shell/level_stars.hpp"
 #include "game/menus/menu_objects.hpp"
 #include "game/products/product_delivery.hpp"
+#include "game/shell/level_stars.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "game/shell/static_calls.hpp"
 #include "game/tasks/task_timer.hpp"
@@ -145,13 +145,13 @@ void GameTasksController::initTimer() {
 
 void GameTasksController::initObjective() {
   setActive(ObjectiveScreen, true);
-  invoke("hideObjective", 10.0F);
+  invoke(&GameTasksController::hideObjective, 10.0F);
 }
 
 void GameTasksController::showObjective(std::string Str) {
   setActive(ObjectiveScreen, true);
   setText(ObjectiveText, std::move(Str));
-  invoke("hideObjective", 10.0F);
+  invoke(&GameTasksController::hideObjective, 10.0F);
 }
 
 void GameTasksController::showInfo() {
@@ -160,7 +160,7 @@ void GameTasksController::showInfo() {
     return;
   }
   screen->setActive(true);
-  invoke("hideObjective", 3.0F);
+  invoke(&GameTasksController::hideObjective, 3.0F);
 }
 
 void GameTasksController::hideObjective() {
@@ -230,7 +230,7 @@ void GameTasksController::timeUp() {
 }
 
 void GameTasksController::GameComplete() {
-  invoke("GameCompleteNow", 2.0F);
+  invoke(&GameTasksController::GameCompleteNow, 2.0F);
   if (selectedLevelInfo) {
     setActive(levelsInfo[*selectedLevelInfo].Sparkles, true);
   }
@@ -251,7 +251,7 @@ void GameTasksController::GameFailed() {
     engine().log().error(">>>>>>>");
     return;
   }
-  invoke("GameFailedNow", 3.0F);
+  invoke(&GameTasksController::GameFailedNow, 3.0F);
   engine().platform().vibrate();
 }
 
