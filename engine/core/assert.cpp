@@ -5,9 +5,9 @@
 
 namespace rw::detail {
 
-void assertionFailed(const char* condition, const char* message, std::source_location where) {
-  std::fprintf(stderr, "%s:%u: %s: assertion '%s' failed: %s\n", where.file_name(),
-               static_cast<unsigned>(where.line()), where.function_name(), condition, message);
+void assertionFailed(const char* condition, const char* message, const char* file, int line,
+                     const char* function) {
+  std::fprintf(stderr, "%s:%d: %s: assertion '%s' failed: %s\n", file, line, function, condition, message);
   std::fflush(stderr);
   std::abort();
 }
