@@ -241,7 +241,7 @@ void placeControllerBindings(rw::Scene& scene) {
     if (rw::Component* blink = vehicle != nullptr ? vehicle->findComponent("VehicleEffect") : nullptr) {
       (void)blink->call("StartBlinking");
       // Read or not, the objective goes after a while: the blinking does not outlast it.
-      tasks->invoke("StopBlinking", BlinkSeconds);
+      tasks->invoke(&GameTasksController::StopBlinking, BlinkSeconds);
     }
   });
 }

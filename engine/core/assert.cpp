@@ -5,8 +5,9 @@
 
 namespace rw::detail {
 
-void assertionFailed(const char* condition, const char* message, const char* file, int line) {
-  std::fprintf(stderr, "%s:%d: assertion '%s' failed: %s\n", file, line, condition, message);
+void assertionFailed(const char* condition, const char* message, const char* file, int line,
+                     const char* function) {
+  std::fprintf(stderr, "%s:%d: %s: assertion '%s' failed: %s\n", file, line, function, condition, message);
   std::fflush(stderr);
   std::abort();
 }

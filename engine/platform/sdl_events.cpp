@@ -81,108 +81,32 @@ void SdlEvents::handle(const SDL_Event& event, Input& input, TextInputSink* text
       }
       break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-      if (event.key.repeat != 0) {
-        if (event.type == SDL_KEYDOWN && text != nullptr &&
-            event.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) {
-          text->erase();
-        }
-        break;
-      }
-      const bool down = event.type == SDL_KEYDOWN;
-      if (down && event.key.keysym.scancode == SDL_SCANCODE_F11) {
-        result.toggleFullscreen = true;
-      }
-      if (down && text != nullptr) {
-        if (event.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) {
-          text->erase();
-        } else if (event.key.keysym.scancode == SDL_SCANCODE_RETURN ||
-                   event.key.keysym.scancode == SDL_SCANCODE_KP_ENTER) {
-          text->finish();
-        }
-      }
-      if (const auto key = keyFromScancode(event.key.keysym.scancode)) {
-        if (down) {
-          input.pressKey(*key);
-        } else {
-          input.releaseKey(*key);
-        }
-      }
+    case SDL_KEYUP:
+      handleKey(event.key, input, text, result);
       break;
-    }
     case SDL_TEXTINPUT:
       if (text != nullptr) {
         text->type(event.text.text);
       }
       break;
     case SDL_MOUSEMOTION:
-      if (event.motion.which == SDL_TOUCH_MOUSEID) {
-        break;  // the finger events below carry touches
-      }
-      input.setMousePosition(
-          toDrawable(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
-      input.addMouseMotion(static_cast<float>(event.motion.xrel) * AxisPerPixel,
-                           -static_cast<float>(event.motion.yrel) * AxisPerPixel);
+      handleMouseMotion(event.motion, input);
       break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      if (event.button.which == SDL_TOUCH_MOUSEID) {
-        break;
-      }
-      // SDL counts left, middle, right from 1; the game counts left, right, middle from 0.
-      const int button = event.button.button == SDL_BUTTON_LEFT     ? 0
-                         : event.button.button == SDL_BUTTON_RIGHT  ? 1
-                         : event.button.button == SDL_BUTTON_MIDDLE ? 2
-                                                                    : -1;
-      if (button < 0) {
-        break;
-      }
-      input.setMousePosition(
-          toDrawable(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
-      if (event.type == SDL_MOUSEBUTTONDOWN) {
-        input.pressMouse(button);
-      } else {
-        input.releaseMouse(button);
-      }
+    case SDL_MOUSEBUTTONUP:
+      handleMouseButton(event.button, input);
       break;
-    }
     case SDL_MOUSEWHEEL:
-      if (event.wheel.which != SDL_TOUCH_MOUSEID) {
-        const float notches =
-            event.wheel.preciseY * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0F : 1.0F);
-        input.addScroll(notches * ScrollPerNotch);
-      }
+      handleMouseWheel(event.wheel, input);
       break;
     case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION: {
-      if (fingerDown_ && event.tfinger.fingerId != finger_) {
-        break;  // only the first finger is the touch
-      }
-      fingerDown_ = true;
-      finger_ = event.tfinger.fingerId;
-      const glm::vec2 drawable(window_.drawableSize());
-      input.touchAt({event.tfinger.x * drawable.x, (1.0F - event.tfinger.y) * drawable.y});
-      break;
-    }
+    case SDL_FINGERMOTION:
     case SDL_FINGERUP:
-      if (fingerDown_ && event.tfinger.fingerId == finger_) {
-        fingerDown_ = false;
-        input.touchEnd();
-      }
+      handleFinger(event.tfinger, input);
       break;
     case SDL_CONTROLLERDEVICEADDED:
-      if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which)) {
-        controllers_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller))] = controller;
-      }
-      break;
     case SDL_CONTROLLERDEVICEREMOVED:
-      if (const auto it = controllers_.find(event.cdevice.which); it != controllers_.end()) {
-        SDL_GameControllerClose(it->second);
-        controllers_.erase(it);
-        if (controllers_.empty()) {
-          gamepad_.releaseAll(input);
-        }
-      }
+      handleControllerDevice(event.cdevice, input);
       break;
     case SDL_CONTROLLERAXISMOTION:
       if (const auto axis = axisOf(event.caxis.axis)) {
@@ -197,6 +121,106 @@ void SdlEvents::handle(const SDL_Event& event, Input& input, TextInputSink* text
       break;
     default:
       break;
+  }
+}
+
+void SdlEvents::handleKey(const SDL_KeyboardEvent& key, Input& input, TextInputSink* text,
+                          PumpResult& result) {
+  const bool down = key.type == SDL_KEYDOWN;
+  const SDL_Scancode scancode = key.keysym.scancode;
+  if (key.repeat != 0) {
+    // A held key repeats only as text editing; the game sees one press.
+    if (down && text != nullptr && scancode == SDL_SCANCODE_BACKSPACE) {
+      text->erase();
+    }
+    return;
+  }
+  if (down && scancode == SDL_SCANCODE_F11) {
+    result.toggleFullscreen = true;
+  }
+  if (down && text != nullptr) {
+    if (scancode == SDL_SCANCODE_BACKSPACE) {
+      text->erase();
+    } else if (scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER) {
+      text->finish();
+    }
+  }
+  if (const auto game = keyFromScancode(scancode)) {
+    if (down) {
+      input.pressKey(*game);
+    } else {
+      input.releaseKey(*game);
+    }
+  }
+}
+
+void SdlEvents::handleMouseMotion(const SDL_MouseMotionEvent& motion, Input& input) const {
+  if (motion.which == SDL_TOUCH_MOUSEID) {
+    return;  // the finger events carry touches
+  }
+  input.setMousePosition(toDrawable(static_cast<float>(motion.x), static_cast<float>(motion.y)));
+  input.addMouseMotion(static_cast<float>(motion.xrel) * AxisPerPixel,
+                       -static_cast<float>(motion.yrel) * AxisPerPixel);
+}
+
+void SdlEvents::handleMouseButton(const SDL_MouseButtonEvent& button, Input& input) const {
+  if (button.which == SDL_TOUCH_MOUSEID) {
+    return;
+  }
+  // SDL counts left, middle, right from 1; the game counts left, right, middle from 0.
+  const int index = button.button == SDL_BUTTON_LEFT     ? 0
+                    : button.button == SDL_BUTTON_RIGHT  ? 1
+                    : button.button == SDL_BUTTON_MIDDLE ? 2
+                                                         : -1;
+  if (index < 0) {
+    return;
+  }
+  input.setMousePosition(toDrawable(static_cast<float>(button.x), static_cast<float>(button.y)));
+  if (button.type == SDL_MOUSEBUTTONDOWN) {
+    input.pressMouse(index);
+  } else {
+    input.releaseMouse(index);
+  }
+}
+
+void SdlEvents::handleMouseWheel(const SDL_MouseWheelEvent& wheel, Input& input) {
+  if (wheel.which == SDL_TOUCH_MOUSEID) {
+    return;
+  }
+  const float notches = wheel.preciseY * (wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0F : 1.0F);
+  input.addScroll(notches * ScrollPerNotch);
+}
+
+void SdlEvents::handleFinger(const SDL_TouchFingerEvent& finger, Input& input) {
+  if (finger.type == SDL_FINGERUP) {
+    if (fingerDown_ && finger.fingerId == finger_) {
+      fingerDown_ = false;
+      input.touchEnd();
+    }
+    return;
+  }
+  if (fingerDown_ && finger.fingerId != finger_) {
+    return;  // only the first finger is the touch
+  }
+  fingerDown_ = true;
+  finger_ = finger.fingerId;
+  const glm::vec2 drawable(window_.drawableSize());
+  input.touchAt({finger.x * drawable.x, (1.0F - finger.y) * drawable.y});
+}
+
+void SdlEvents::handleControllerDevice(const SDL_ControllerDeviceEvent& device, Input& input) {
+  if (device.type == SDL_CONTROLLERDEVICEADDED) {
+    if (SDL_GameController* controller = SDL_GameControllerOpen(device.which)) {
+      controllers_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller))] = controller;
+    }
+    return;
+  }
+  if (const auto it = controllers_.find(device.which); it != controllers_.end()) {
+    SDL_GameControllerClose(it->second);
+    controllers_.erase(it);
+    if (controllers_.empty()) {
+      gamepad_.releaseAll(input);
+    }
   }
 }
 

@@ -52,6 +52,13 @@ class SdlEvents {
 
  private:
   [[nodiscard]] glm::vec2 toDrawable(float windowX, float windowY) const;
+  // One kind of event each: `handle` only sorts events by kind.
+  static void handleKey(const SDL_KeyboardEvent& key, Input& input, TextInputSink* text, PumpResult& result);
+  void handleMouseMotion(const SDL_MouseMotionEvent& motion, Input& input) const;
+  void handleMouseButton(const SDL_MouseButtonEvent& button, Input& input) const;
+  static void handleMouseWheel(const SDL_MouseWheelEvent& wheel, Input& input);
+  void handleFinger(const SDL_TouchFingerEvent& finger, Input& input);
+  void handleControllerDevice(const SDL_ControllerDeviceEvent& device, Input& input);
 
   const SdlWindow& window_;
   GamepadMapper gamepad_;

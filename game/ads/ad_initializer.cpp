@@ -155,6 +155,7 @@ void AdInitializer::start() {
     InitializeSettings(e);
     logAssetReports(e.log());
     AdvertisementHandler::GetInstance(e);
+    // Spelt so on purpose: readers of the log (the start-up test among them) look for this exact line.
     e.log().info("Tryng Onlien File Read");
     startRoutine("LoadAdvertisementSettingsOnline", AdvertisementHandler::LoadAdvertisementSettingsOnline(e));
     e.log().info("Ads Are Initialized " + flagText(initialized));

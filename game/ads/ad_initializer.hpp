@@ -57,6 +57,7 @@ class AdInitializer : public rw::Component {
   static std::weak_ptr<AdmobBannerView> bannerView;
   static bool initialized;
   /// The controller of the most recently started scene.
+  /// Spelt so on purpose: the ad framework's classes all reach the shared instance as `intance`.
   static rw::Handle<AdInitializer> intance;
   /// Game time of the last interstitial let through the time gate; -1: none yet.
   static double LastTime;
@@ -92,10 +93,12 @@ class AdInitializer : public rw::Component {
   // --- display points ---
   static void ShowGameStartedAdd(rw::Engine& engine);
   static void ShowStartButtonPressAdd(rw::Engine& engine);
+  // Spelt so on purpose: scene bindings and scenarios call "ShowSelectionScreenEntredAd" by name.
   static void ShowSelectionScreenEntredAd(rw::Engine& engine);
   static void ShowGamePlayStartAdd(rw::Engine& engine);
   static void ShowGamePausedAdd(rw::Engine& engine);
   static void ShowGameCompleteScreenAdd(rw::Engine& engine);
+  // Spelt so on purpose: scene bindings and scenarios call "ShowGameFaillScreenAdd" by name.
   static void ShowGameFaillScreenAdd(rw::Engine& engine);
   static void ShowBackToMainMenuScreenAdd(rw::Engine& engine);
   static void ShowMainMenuExitDialogueAdd(rw::Engine& engine);
@@ -103,10 +106,12 @@ class AdInitializer : public rw::Component {
 
   void ShowGameStartedAddNonStatic();
   void ShowStartButtonPressAddNonStatic();
+  // Spelt so on purpose: registered under this name, after the static operation it calls.
   void ShowSelectionScreenEntredAdNonStatic();
   void ShowGamePlayStartAddNonStatic();
   void ShowGamePausedAddNonStatic();
   void ShowGameCompleteScreenAddNonStatic();
+  // Spelt so on purpose: registered under this name, after the static operation it calls.
   void ShowGameFaillScreenAddNonStatic();
   void ShowBackToMainMenuScreenAddNonStatic();
   void ShowMainMenuExitDialogueAddNonStatic();

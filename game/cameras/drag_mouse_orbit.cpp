@@ -6,6 +6,7 @@
 #include "engine/physics/install_physics.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigid_body.hpp"
+#include "game/cameras/orbit_angle.hpp"
 
 namespace ringway {
 namespace {
@@ -22,13 +23,7 @@ void DragMouseOrbit::describe(rw::TypeBuilder<DragMouseOrbit>& type) {
 }
 
 float DragMouseOrbit::ClampAngle(float angle, float min, float max) {
-  if (angle < -360.0F) {
-    angle += 360.0F;
-  }
-  if (angle > 360.0F) {
-    angle -= 360.0F;
-  }
-  return std::clamp(angle, min, max);
+  return clampOrbitAngle(angle, min, max);
 }
 
 void DragMouseOrbit::start() {

@@ -6,6 +6,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/ui/interface_system.hpp"
+#include "game/cameras/orbit_angle.hpp"
 
 namespace ringway {
 
@@ -16,13 +17,7 @@ void RG_RotateAround::describe(rw::TypeBuilder<RG_RotateAround>& type) {
 }
 
 float RG_RotateAround::ClampAngle(float angle, float min, float max) {
-  if (angle < -360.0F) {
-    angle += 360.0F;
-  }
-  if (angle > 360.0F) {
-    angle -= 360.0F;
-  }
-  return std::clamp(angle, min, max);
+  return clampOrbitAngle(angle, min, max);
 }
 
 void RG_RotateAround::start() {
@@ -113,7 +108,7 @@ void RG_RotateAround::OnPointerEvent(PointerEvent event) {
       break;
     case PointerEvent::Drag:
       if (isInMotionStartingArea.contains(at)) {
-        cancelInvoke("StartCounting");
+        cancelInvoke(&RG_RotateAround::StartCounting);
         counter = 0.0F;
         isDrag = true;
       }
@@ -123,7 +118,7 @@ void RG_RotateAround::OnPointerEvent(PointerEvent event) {
       xMouseMoved = std::abs(mouseUpPosition.x - mouseDownPosition.x);
       yMouseMoved = std::abs(mouseUpPosition.y - mouseDownPosition.y);
       if (xMouseMoved >= 5.0F && yMouseMoved >= 5.0F) {
-        invokeRepeating("StartCounting", 0.02F, 0.02F);
+        invokeRepeating(&RG_RotateAround::StartCounting, 0.02F, 0.02F);
       } else {
         isDrag = false;
       }

@@ -84,7 +84,7 @@ void ScreenShotScript::fixedUpdate() {
   }
   if (input.keyUp(rw::Key::O)) {
     StartRecording = false;
-    cancelInvoke("TakeScreenShot");
+    cancelInvoke(&ScreenShotScript::TakeScreenShot);
   }
   if (StartRecording) {
     TakingScreenShots = true;
@@ -120,7 +120,7 @@ void ScreenShotScript::update() {
     if (VideoRecordingFPS > 0.0F && CurrentTime > 1.0F / VideoRecordingFPS) {
       CurrentTime = 0.0F;
       engine().setTimeScale(0.0F);
-      invoke("TakeScreenShot", 0.0F);
+      invoke(&ScreenShotScript::TakeScreenShot, 0.0F);
     }
   }
   if (inScreenShot) {

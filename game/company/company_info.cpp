@@ -4,6 +4,7 @@
 #include "engine/prefs/preference_store.hpp"
 #include "engine/ui/text_input_filter.hpp"
 #include "game/garage/vehicles_controller.hpp"
+#include "game/interface/object_switch.hpp"
 #include "game/menus/menu_objects.hpp"
 #include "game/menus/vehicle_lock_controller.hpp"
 #include "game/shell/pref_keys.hpp"
@@ -162,43 +163,43 @@ void CompanyInfo::markChoice(const rw::ObjectHandle& picker, std::string_view ki
 void CompanyInfo::EditButtonPressed() {
   fillEditor();
   editingFromProfile_ = true;
-  setActiveIf(EditScreen, true);
-  setActiveIf(Profile, false);
+  setActive(EditScreen, true);
+  setActive(Profile, false);
 }
 
 void CompanyInfo::closeCompanyScreen() {
-  setActiveIf(Profile, false);
-  setActiveIf(EditScreen, false);
+  setActive(Profile, false);
+  setActive(EditScreen, false);
 }
 
 void CompanyInfo::LogoSelectionButtonPressed() {
   restoreStoredPictures();
-  setActiveIf(LogoSelection, true);
-  setActiveIf(AvatarSelection, false);
+  setActive(LogoSelection, true);
+  setActive(AvatarSelection, false);
 }
 
 void CompanyInfo::AvatarSelectionButtonPressed() {
   restoreStoredPictures();
-  setActiveIf(AvatarSelection, true);
-  setActiveIf(LogoSelection, false);
+  setActive(AvatarSelection, true);
+  setActive(LogoSelection, false);
 }
 
 void CompanyInfo::MM_LogoSelectionButtonPressed() {
   fillEditor();
   editingFromProfile_ = false;
-  setActiveIf(EditScreen, true);
-  setActiveIf(LogoSelection, true);
-  setActiveIf(AvatarSelection, false);
-  setActiveIf(MainEditingInfo, false);
+  setActive(EditScreen, true);
+  setActive(LogoSelection, true);
+  setActive(AvatarSelection, false);
+  setActive(MainEditingInfo, false);
 }
 
 void CompanyInfo::MM_AvatarSelectionButtonPressed() {
   fillEditor();
   editingFromProfile_ = false;
-  setActiveIf(EditScreen, true);
-  setActiveIf(AvatarSelection, true);
-  setActiveIf(LogoSelection, false);
-  setActiveIf(MainEditingInfo, false);
+  setActive(EditScreen, true);
+  setActive(AvatarSelection, true);
+  setActive(LogoSelection, false);
+  setActive(MainEditingInfo, false);
 }
 
 void CompanyInfo::SelectLogo(int i) {
@@ -215,13 +216,13 @@ void CompanyInfo::SelectAvatar(int i) {
 
 void CompanyInfo::ChooseLogo() {
   engine().prefs().setInt(keys::SelectedLogo, selectedLogo);
-  setActiveIf(LogoSelection, false);
-  setActiveIf(MainEditingInfo, true);
+  setActive(LogoSelection, false);
+  setActive(MainEditingInfo, true);
 }
 
 void CompanyInfo::ChooseAvatar() {
-  setActiveIf(AvatarSelection, false);
-  setActiveIf(MainEditingInfo, true);
+  setActive(AvatarSelection, false);
+  setActive(MainEditingInfo, true);
   engine().prefs().setInt(keys::SelectedAvatar, selectedAvatar);
 }
 
@@ -249,31 +250,31 @@ void CompanyInfo::Close() {
   // straight after typing, ends none).
   storeName(companyName, keys::CompanyName);
   storeName(DriverName, keys::DriverName);
-  setActiveIf(Profile, false);
+  setActive(Profile, false);
   const rw::PreferenceStore& prefs = engine().prefs();
   showSprite(CompanyLogo, Logo_Sprites, keys::SelectedLogo, prefs.getInt(keys::SelectedLogo));
   showSprite(DriverAvatar, Avatar_Sprites, keys::SelectedAvatar, prefs.getInt(keys::SelectedAvatar));
   if (prefs.getString(keys::CompanyName).empty() || prefs.getString(keys::DriverName).empty()) {
-    setActiveIf(Dialog, true);
+    setActive(Dialog, true);
     return;
   }
-  setActiveIf(EditScreen, false);
+  setActive(EditScreen, false);
   setText(CompanyName, prefs.getString(keys::CompanyName));
   setText(OwnerName, prefs.getString(keys::DriverName));
 }
 
 void CompanyInfo::CancelPicker() {
-  setActiveIf(LogoSelection, false);
-  setActiveIf(AvatarSelection, false);
-  setActiveIf(MainEditingInfo, true);
+  setActive(LogoSelection, false);
+  setActive(AvatarSelection, false);
+  setActive(MainEditingInfo, true);
   restoreStoredPictures();
 }
 
 void CompanyInfo::CancelEditing() {
   CancelPicker();
-  setActiveIf(EditScreen, false);
+  setActive(EditScreen, false);
   if (editingFromProfile_) {
-    setActiveIf(Profile, true);
+    setActive(Profile, true);
   }
 }
 

@@ -87,7 +87,7 @@ void CheckPointHandler::onTriggerEnter(rw::physics::Collider& other) {
     body->setKinematic(true);
   }
   engine().log().info("Position is Changed.");
-  invoke("NormalStateOfVehicle", 1.0F);
+  invoke(&CheckPointHandler::NormalStateOfVehicle, 1.0F);
 }
 
 void CheckPointHandler::NormalStateOfVehicle() {

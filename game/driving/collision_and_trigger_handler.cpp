@@ -17,7 +17,7 @@ void CollisionAndTriggerHandler::onTriggerEnter(rw::physics::Collider& other) {
   }
   engine().log().info("Trigger Called");
   isTriggerToBeCalled = false;
-  invoke("resetTriggerBool", RearmDelay);
+  invoke(&CollisionAndTriggerHandler::resetTriggerBool, RearmDelay);
   // The bound operations may destroy this component at once: look again before going on.
   const rw::Handle<CollisionAndTriggerHandler> self = handleAs<CollisionAndTriggerHandler>();
   triggerCallBack.invoke();
@@ -38,7 +38,7 @@ void CollisionAndTriggerHandler::onCollisionEnter(const rw::physics::Collision& 
   if (!self) {
     return;
   }
-  invoke("resetColliderBool", RearmDelay);
+  invoke(&CollisionAndTriggerHandler::resetColliderBool, RearmDelay);
   if (isDestroyAfterCollision) {
     engine().destroy(*this);
   }

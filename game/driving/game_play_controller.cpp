@@ -124,7 +124,7 @@ void GamePlayController::Check_NoOfChancesLeft() {
     chances->text = std::to_string(level->NoOfChances);
   }
   GrayScaleEffect(true);
-  invoke("_GameOverEffect", 0.5F);
+  invoke(&GamePlayController::ShowGameOverEffect, 0.5F);
 }
 
 void GamePlayController::ShowGameOverEffect() {
@@ -134,7 +134,7 @@ void GamePlayController::ShowGameOverEffect() {
       animator->setTrigger("Transition");
     }
   }
-  invoke("RestartGamePlay", 0.5F);
+  invoke(&GamePlayController::RestartGamePlay, 0.5F);
 }
 
 void GamePlayController::RestartGamePlay() {
@@ -145,7 +145,7 @@ void GamePlayController::RestartGamePlay() {
     engine().destroy(*previous);
   }
   spawnVehicle();
-  invoke("NormalStateOfVehicle", 3.0F);
+  invoke(&GamePlayController::NormalStateOfVehicle, 3.0F);
   PreviousVehicle = CurrentVehicle;
 }
 
@@ -186,7 +186,7 @@ void GamePlayController::NightModeLevelComplete() {
 }
 
 void GamePlayController::TimesUp() {
-  invoke("GameFailedOnTimesUp", 1.5F);
+  invoke(&GamePlayController::GameFailedOnTimesUp, 1.5F);
 }
 
 void GamePlayController::GameFailedOnTimesUp() {

@@ -27,6 +27,7 @@ class GameplayScreensHandler : public rw::Component {
 
   void start() override;
 
+  // Spelt so on purpose: the game calls the static operation "LevelDidCompleted" by name.
   static void LevelDidCompleted(rw::Engine& engine);
   static void ShowLevelCompleteScreen(rw::Engine& engine);
   static void LevelDidFailed(rw::Engine& engine);

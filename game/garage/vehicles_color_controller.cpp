@@ -6,6 +6,7 @@
 #include "engine/prefs/preference_store.hpp"
 #include "game/garage/vehicle_body_material.hpp"
 #include "game/garage/vehicles_controller.hpp"
+#include "game/interface/object_switch.hpp"
 #include "game/menus/menu_objects.hpp"
 #include "game/menus/vehicle_lock_controller.hpp"
 #include "game/shell/pref_keys.hpp"
@@ -60,11 +61,11 @@ void VehiclesColorController::paint(int index, const std::vector<rw::ObjectHandl
   SelectedColor = index;
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     if (const VehicleLockController* lock = lockOnButton(buttons, static_cast<int>(i))) {
-      setActiveIf(lock->hover, false);
+      setActive(lock->hover, false);
     }
   }
   if (VehicleLockController* lock = lockOnButton(buttons, index)) {
-    setActiveIf(lock->hover, true);
+    setActive(lock->hover, true);
     lock->Unlock();
   }
   if (VehicleMaterials* materials = shownMaterials()) {
@@ -92,7 +93,7 @@ void VehiclesColorController::buy(const std::vector<rw::ObjectHandle>& buttons) 
   }
   if (engine().prefs().getInt(keys::TotalCoins) < lock->price) {
     if (const VehiclesController* carousel = vehicleController.get()) {
-      setActiveIf(carousel->NotEnoughCoinsDialog, true);
+      setActive(carousel->NotEnoughCoinsDialog, true);
     }
     return;
   }

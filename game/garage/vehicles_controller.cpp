@@ -8,6 +8,7 @@
 #include "game/garage/vehicle_choice.hpp"
 #include "game/garage/vehicle_ownership.hpp"
 #include "game/garage/vehicle_upgrades.hpp"
+#include "game/interface/object_switch.hpp"
 #include "game/menus/menu_objects.hpp"
 #include "game/menus/vehicle_lock_controller.hpp"
 #include "game/menus/vehicle_specifications.hpp"
@@ -59,10 +60,10 @@ void VehiclesController::ShowVehicles() {
     const int index = static_cast<int>(i);
     if (index == SelectedVehicle) {
       VehiclesLockController(index);
-      setActiveIf(Vehicles[i], true);
+      setActive(Vehicles[i], true);
       VehicleSpecifications(index);
     } else {
-      setActiveIf(Vehicles[i], false);
+      setActive(Vehicles[i], false);
     }
   }
 }
@@ -85,17 +86,17 @@ void VehiclesController::VehiclesLockController(int i) {
   // as open (and become the garage's vehicle) although it is not bought.
   lock->Unlock();
   if (lock->islocked) {
-    setActiveIf(LockIcon, true);
-    setActiveIf(PurchaseButton, true);
-    setActiveIf(SelectButton, false);
+    setActive(LockIcon, true);
+    setActive(PurchaseButton, true);
+    setActive(SelectButton, false);
     if (rw::ui::Text* price = VehiclePrice.get()) {
       price->text = std::to_string(lock->price);
     }
-    setActiveIf(VehiclePersonalizeMenu, false);
+    setActive(VehiclePersonalizeMenu, false);
   } else {
-    setActiveIf(LockIcon, false);
-    setActiveIf(PurchaseButton, false);
-    setActiveIf(SelectButton, true);
+    setActive(LockIcon, false);
+    setActive(PurchaseButton, false);
+    setActive(SelectButton, true);
     if (rw::ui::Text* price = VehiclePrice.get()) {
       price->text = "Select";
     }
@@ -104,23 +105,23 @@ void VehiclesController::VehiclesLockController(int i) {
 }
 
 void VehiclesController::NextVehicle() {
-  setActiveIf(PrevBtn, true);
+  setActive(PrevBtn, true);
   playClick(sounds);
   if (SelectedVehicle < static_cast<int>(Vehicles.size()) - 1) {
     ++SelectedVehicle;
   } else {
-    setActiveIf(NextBtn, false);
+    setActive(NextBtn, false);
   }
   ShowVehicles();
 }
 
 void VehiclesController::PreviousVehicle() {
-  setActiveIf(NextBtn, true);
+  setActive(NextBtn, true);
   playClick(sounds);
   if (SelectedVehicle >= 1) {
     --SelectedVehicle;
   } else {
-    setActiveIf(PrevBtn, false);
+    setActive(PrevBtn, false);
   }
   ShowVehicles();
 }
@@ -153,13 +154,13 @@ void VehiclesController::SelectOrBuy() {
     return;
   }
   engine().log().info("SELECT OR BUY");
-  setActiveIf(BlackOut, true);
+  setActive(BlackOut, true);
   chooseVehicle(gameObject().scene(), SelectedVehicle);
   engine().log().info("SelectedVehicle " + std::to_string(SelectedVehicle));
-  setActiveIf(MainMenu, true);
-  setActiveIf(VehicleSelection, false);
-  setActiveIf(VS_Cam, false);
-  setActiveIf(MM_Cam, true);
+  setActive(MainMenu, true);
+  setActive(VehicleSelection, false);
+  setActive(VS_Cam, false);
+  setActive(MM_Cam, true);
 }
 
 std::string VehiclesController::vehicleName(int vehicle) const {
@@ -170,13 +171,13 @@ std::string VehiclesController::vehicleName(int vehicle) const {
 }
 
 void VehiclesController::PurchaseVehicle() {
-  setActiveIf(BlackOut, true);
+  setActive(BlackOut, true);
   VehicleLockController* lock = lockOf(SelectedVehicle);
   if (lock == nullptr) {
     return;
   }
   if (engine().prefs().getInt(keys::TotalCoins) < lock->price) {
-    setActiveIf(NotEnoughCoinsDialog, true);
+    setActive(NotEnoughCoinsDialog, true);
     return;
   }
   lock->Purchase();
@@ -186,14 +187,14 @@ void VehiclesController::PurchaseVehicle() {
 
 void VehiclesController::Ok_NotEnoughCoins() {
   playClick(sounds);
-  setActiveIf(NotEnoughCoinsDialog, false);
+  setActive(NotEnoughCoinsDialog, false);
 }
 
 void VehiclesController::BackToVehicleSelection() {
   playClick(sounds);
-  setActiveIf(BlackOut, true);
-  setActiveIf(CarMenu, true);
-  setActiveIf(VehiclePersonalizeMenu, false);
+  setActive(BlackOut, true);
+  setActive(CarMenu, true);
+  setActive(VehiclePersonalizeMenu, false);
 }
 
 void VehiclesController::switchMenu(const std::vector<rw::ObjectHandle>& menus, int i, bool open) {
@@ -202,8 +203,8 @@ void VehiclesController::switchMenu(const std::vector<rw::ObjectHandle>& menus, 
     engine().log().error("The garage has no menu " + std::to_string(i));
     return;
   }
-  setActiveIf(CarMenu, !open);
-  setActiveIf(menus[*at], open);
+  setActive(CarMenu, !open);
+  setActive(menus[*at], open);
 }
 
 void VehiclesController::OpenMenu(int i) {
@@ -223,14 +224,14 @@ void VehiclesController::CloseUpgradeMenu(int i) {
 }
 
 void VehiclesController::UpgradeButtonPressed() {
-  setActiveIf(MainMenu, false);
-  setActiveIf(VehicleSelection, true);
-  setActiveIf(BlackOut, true);
-  setActiveIf(VehiclePersonalizeMenu, true);
-  setActiveIf(VehiclePersonalizeMenu_Customize, false);
-  setActiveIf(PrevBtn, false);
-  setActiveIf(NextBtn, false);
-  setActiveIf(PurchaseButton, false);
+  setActive(MainMenu, false);
+  setActive(VehicleSelection, true);
+  setActive(BlackOut, true);
+  setActive(VehiclePersonalizeMenu, true);
+  setActive(VehiclePersonalizeMenu_Customize, false);
+  setActive(PrevBtn, false);
+  setActive(NextBtn, false);
+  setActive(PurchaseButton, false);
 }
 
 void VehiclesController::CustomizeButtonPressed() {
@@ -241,17 +242,17 @@ void VehiclesController::CustomizeButtonPressed() {
     SelectedVehicle = owned;
     ShowVehicles();
   }
-  setActiveIf(MainMenu, false);
-  setActiveIf(VehicleSelection, true);
-  setActiveIf(BlackOut, true);
-  setActiveIf(VehiclePersonalizeMenu, false);
-  setActiveIf(VehiclePersonalizeMenu_Customize, true);
-  setActiveIf(PrevBtn, false);
-  setActiveIf(NextBtn, false);
-  setActiveIf(PurchaseButton, false);
-  setActiveIf(CarPerformance, false);
-  setActiveIf(VS_Cam, true);
-  setActiveIf(MM_Cam, false);
+  setActive(MainMenu, false);
+  setActive(VehicleSelection, true);
+  setActive(BlackOut, true);
+  setActive(VehiclePersonalizeMenu, false);
+  setActive(VehiclePersonalizeMenu_Customize, true);
+  setActive(PrevBtn, false);
+  setActive(NextBtn, false);
+  setActive(PurchaseButton, false);
+  setActive(CarPerformance, false);
+  setActive(VS_Cam, true);
+  setActive(MM_Cam, false);
 }
 
 }  // namespace ringway

@@ -7,6 +7,7 @@
 #include "game/garage/vehicle_wheels_controller.hpp"
 #include "game/garage/vehicles_color_controller.hpp"
 #include "game/garage/vehicles_controller.hpp"
+#include "game/interface/object_switch.hpp"
 #include "game/menus/menu_objects.hpp"
 #include "game/menus/vehicle_lock_controller.hpp"
 #include "game/shell/pref_keys.hpp"
@@ -37,13 +38,13 @@ void WheelSelectionManager::start() {
 void WheelSelectionManager::WheelSelectionButtonPressed(int index) {
   for (std::size_t i = 0; i < WheelButtons.size(); ++i) {
     if (const VehicleLockController* lock = lockOnButton(WheelButtons, static_cast<int>(i))) {
-      setActiveIf(lock->hover, false);
+      setActive(lock->hover, false);
     }
   }
   SelectedIndex = index;
   DisplayWheels();
   if (VehicleLockController* lock = lockOnButton(WheelButtons, index)) {
-    setActiveIf(lock->hover, true);
+    setActive(lock->hover, true);
     lock->Unlock();
   }
 }
@@ -131,7 +132,7 @@ void WheelSelectionManager::Buy() {
   }
   if (TotalCoins < lock->price) {
     if (const VehiclesController* carousel = selectedVehicle.get()) {
-      setActiveIf(carousel->NotEnoughCoinsDialog, true);
+      setActive(carousel->NotEnoughCoinsDialog, true);
     }
     return;
   }

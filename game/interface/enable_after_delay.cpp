@@ -9,7 +9,7 @@ void EnableAfterDelay::describe(rw::TypeBuilder<EnableAfterDelay>& type) {
 }
 
 void EnableAfterDelay::start() {
-  invoke("Enable", Delay);
+  invoke(&EnableAfterDelay::Enable, Delay);
 }
 
 void EnableAfterDelay::Enable() {

@@ -11,7 +11,7 @@ void FadeInOutAdvanced::describe(rw::TypeBuilder<FadeInOutAdvanced>& type) {
 }
 
 void FadeInOutAdvanced::start() {
-  invoke("FadeInOut", StartDelay);
+  invoke(&FadeInOutAdvanced::FadeInOut, StartDelay);
   Canvas_Group = gameObject().getHandle<rw::ui::UIGroup>();
   Fade = gameObject().getHandle<HDK_UIFade>();
 }
@@ -20,7 +20,7 @@ void FadeInOutAdvanced::FadeInOut() {
   if (HDK_UIFade* fade = Fade.get()) {
     fade->FadeIn();
   }
-  invoke("FadeOutIn", VisibleDuration);
+  invoke(&FadeInOutAdvanced::FadeOutIn, VisibleDuration);
 }
 
 void FadeInOutAdvanced::FadeOutIn() {
@@ -29,9 +29,9 @@ void FadeInOutAdvanced::FadeOutIn() {
   }
   ++currentCount;
   if (currentCount < Count) {
-    invoke("FadeInOut", FadeDuration);
+    invoke(&FadeInOutAdvanced::FadeInOut, FadeDuration);
   } else if (SelfDestructAfter) {
-    invoke("SelfDestruct", FadeDuration);
+    invoke(&FadeInOutAdvanced::SelfDestruct, FadeDuration);
   }
 }
 

@@ -31,7 +31,7 @@ void RandomObjectEnabler::start() {
   // With fewer than two objects there is nothing to change to (a redraw could never find another
   // one), whatever `DontAnimateIfSingleObject` says.
   if (Objects.size() >= 2) {
-    invokeRepeating("ChangeObject", DelayPerObject, DelayPerObject);
+    invokeRepeating(&RandomObjectEnabler::ChangeObject, DelayPerObject, DelayPerObject);
   }
   Fade = gameObject().getHandle<HDK_UIFade>();
   LastObjectIndex = -1;
@@ -42,7 +42,7 @@ void RandomObjectEnabler::ChangeObject() {
   if (HDK_UIFade* fade = Fade.get()) {
     fade->FadeOut();
   }
-  invoke("FadeObjectIn", 1.5F);
+  invoke(&RandomObjectEnabler::FadeObjectIn, 1.5F);
 }
 
 void RandomObjectEnabler::FadeObjectIn() {

@@ -7,7 +7,7 @@ void SetState::describe(rw::TypeBuilder<SetState>& type) {
 }
 
 void SetState::start() {
-  invoke("Perform", Delay);
+  invoke(&SetState::Perform, Delay);
 }
 
 void SetState::Perform() {
@@ -15,7 +15,7 @@ void SetState::Perform() {
     anim->setBool(boolStateName, value);
   }
   if (Duration >= 0.0F) {
-    invoke("TurnOff", Duration);
+    invoke(&SetState::TurnOff, Duration);
   }
 }
 

@@ -9,6 +9,7 @@ namespace ringway {
 
 /// Types `fullText` into the UI text on the same object, one character every `delay` seconds of
 /// game time, starting when the component starts.
+/// Spelt so on purpose: the scenes name the component "TextAppearence".
 class TextAppearence : public rw::Component {
  public:
   static constexpr std::string_view TypeName = "TextAppearence";

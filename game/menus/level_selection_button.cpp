@@ -3,6 +3,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/toggle.hpp"
+#include "game/interface/object_switch.hpp"
 #include "game/menus/menu_objects.hpp"
 
 namespace ringway {
@@ -27,7 +28,7 @@ void LevelSelectionButton::setOpen(bool open) {
   if (auto* toggle = gameObject().getComponent<rw::ui::Toggle>()) {
     toggle->interactable = open;
   }
-  setActiveIf(Lock, !open);
+  setActive(Lock, !open);
 }
 
 }  // namespace ringway

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/prefs/preference_store.hpp"
+#include "game/interface/object_switch.hpp"
 #include "game/menus/menu_objects.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "game/shell/scene_names.hpp"
@@ -34,13 +35,13 @@ void MainMenuButtons::start() {
   CloseRateUs();
   const int count = ZOLTApplication::MainMenuDisplayCount;
   if (count > 0 && (count == 1 || count % 3 == 0)) {
-    setActiveIf(RateusDialogue, true);
+    setActive(RateusDialogue, true);
   }
   ++ZOLTApplication::MainMenuDisplayCount;
 }
 
 void MainMenuButtons::CloseRateUs() {
-  setActiveIf(RateusDialogue, false);
+  setActive(RateusDialogue, false);
 }
 
 void MainMenuButtons::StartButtonPressed() {

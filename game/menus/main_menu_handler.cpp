@@ -21,7 +21,7 @@ void MainMenuHandler::TestIconAdShow() {
   if (AdInitializer::initialized) {
     callStatic(engine(), "AdInitializer", "ShowGameStartedAdd");
   } else {
-    invoke("TestIconAdShow", 1.0F);
+    invoke(&MainMenuHandler::TestIconAdShow, 1.0F);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "game/garage/vehicles_controller.hpp"
+#include "game/interface/object_switch.hpp"
 #include "game/menus/menu_objects.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "game/shell/scene_names.hpp"
@@ -64,81 +65,81 @@ void MainMenuSceneHandler::GameControls() {
     if (button == nullptr || button->children().empty()) {
       continue;
     }
-    setActiveIf(button->children().front(), static_cast<int>(i) == chosen);
+    setActive(button->children().front(), static_cast<int>(i) == chosen);
   }
 }
 
 void MainMenuSceneHandler::enableGO() {
-  setActiveIf(menuToEnable, true);
+  setActive(menuToEnable, true);
 }
 
 void MainMenuSceneHandler::disableGO() {
-  setActiveIf(menuToEnable, false);
+  setActive(menuToEnable, false);
 }
 
 void MainMenuSceneHandler::GarageButtonPressed() {
-  setActiveIf(MainMenu, false);
-  setActiveIf(BlackOut, true);
-  setActiveIf(CarPerformance, true);
-  setActiveIf(VehicleSelectionObjs, true);
+  setActive(MainMenu, false);
+  setActive(BlackOut, true);
+  setActive(CarPerformance, true);
+  setActive(VehicleSelectionObjs, true);
 }
 
 void MainMenuSceneHandler::UpdatesButtonPressed() {
-  setActiveIf(MainMenu, false);
-  setActiveIf(BlackOut, true);
+  setActive(MainMenu, false);
+  setActive(BlackOut, true);
 }
 
 void MainMenuSceneHandler::CustomizeButtonPressed() {
-  setActiveIf(MainMenu, false);
-  setActiveIf(BlackOut, true);
-  setActiveIf(CarPerformance, false);
-  setActiveIf(MM_Cam, false);
+  setActive(MainMenu, false);
+  setActive(BlackOut, true);
+  setActive(CarPerformance, false);
+  setActive(MM_Cam, false);
   if (VehiclesController* carousel = VC.get()) {
-    setActiveIf(carousel->SelectButton, false);
-    setActiveIf(carousel->NextBtn, false);
-    setActiveIf(carousel->PrevBtn, false);
-    setActiveIf(carousel->VehiclePersonalizeMenu_Customize, true);
+    setActive(carousel->SelectButton, false);
+    setActive(carousel->NextBtn, false);
+    setActive(carousel->PrevBtn, false);
+    setActive(carousel->VehiclePersonalizeMenu_Customize, true);
   }
 }
 
 void MainMenuSceneHandler::CompanyProfileButtonPressed() {
-  setActiveIf(CompanyProfile, true);
+  setActive(CompanyProfile, true);
 }
 
 void MainMenuSceneHandler::ProfileBtnClicked() {
-  setActiveIf(AllSettings, false);
-  setActiveIf(AllProfile, true);
+  setActive(AllSettings, false);
+  setActive(AllProfile, true);
 }
 
 void MainMenuSceneHandler::SettingsBtnClicked() {
-  setActiveIf(AllSettings, true);
-  setActiveIf(AllProfile, false);
+  setActive(AllSettings, true);
+  setActive(AllProfile, false);
 }
 
 void MainMenuSceneHandler::PlayBtnPressed() {
   playClick(sounds);
-  setActiveIf(MainMenu, false);
-  setActiveIf(BlackOut, true);
+  setActive(MainMenu, false);
+  setActive(BlackOut, true);
   callStatic(engine(), "AdInitializer", "ShowStartButtonPressAdd");
 }
 
 void MainMenuSceneHandler::BackToMainMenu() {
   playClick(sounds);
-  setActiveIf(MainMenu, true);
-  setActiveIf(LevelSelection, false);
-  setActiveIf(BlackOut, true);
-  setActiveIf(MM_Cam, true);
+  setActive(MainMenu, true);
+  setActive(LevelSelection, false);
+  setActive(BlackOut, true);
+  setActive(MM_Cam, true);
 }
 
 void MainMenuSceneHandler::SettingsBtnPressed() {
   playClick(sounds);
-  setActiveIf(BlackOut, true);
-  setActiveIf(SettingsDialog, true);
+  setActive(BlackOut, true);
+  setActive(SettingsDialog, true);
 }
 
 void MainMenuSceneHandler::closeSettings() {
   playClick(sounds);
-  setActiveIf(SettingsDialog, false);
+  setActive(SettingsDialog, false);
 }
 
 namespace {
@@ -188,7 +189,7 @@ void MainMenuSceneHandler::SoundSettings() {
 
 void MainMenuSceneHandler::BackToVehicleSelection() {
   playClick(sounds);
-  setActiveIf(BlackOut, true);
+  setActive(BlackOut, true);
 }
 
 void MainMenuSceneHandler::SelectLevel(int i) {

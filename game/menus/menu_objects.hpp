@@ -16,14 +16,6 @@ namespace ringway {
 
 class SoundController;
 
-/// Shows or hides an optional scene object: the menus' fields are editor references that a
-/// layout may leave unset, and a destroyed object reads as unset.
-inline void setActiveIf(const rw::ObjectHandle& object, bool active) {
-  if (rw::GameObject* o = object.get()) {
-    o->setActive(active);
-  }
-}
-
 /// Plays the button click of an optional sound holder.
 void playClick(const rw::Handle<SoundController>& sounds);
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/prefs/preference_store.hpp"
+#include "game/interface/object_switch.hpp"
 #include "game/menus/lock_controller.hpp"
 #include "game/menus/menu_objects.hpp"
 #include "game/shell/pref_keys.hpp"
@@ -41,7 +42,7 @@ void ModeSelectionController::HoverController(int mode) {
   for (std::size_t i = 0; i < Modes.size(); ++i) {
     if (rw::GameObject* card = Modes[i].get()) {
       if (const auto* lock = card->getComponent<LockController>()) {
-        setActiveIf(lock->Hover, static_cast<int>(i) == mode);
+        setActive(lock->Hover, static_cast<int>(i) == mode);
       }
     }
   }
@@ -91,22 +92,22 @@ void ModeSelectionController::PurchaseHandler() {
   if (lock == nullptr) {
     return;
   }
-  setActiveIf(totalCoinsCount < lock->price ? NotCoinsDialog : PurchaseDialog, true);
+  setActive(totalCoinsCount < lock->price ? NotCoinsDialog : PurchaseDialog, true);
 }
 
 void ModeSelectionController::YesClick() {
-  setActiveIf(PurchaseDialog, false);
+  setActive(PurchaseDialog, false);
   if (LockController* lock = lockOf(ModeIndex)) {
     lock->Purchase();
   }
 }
 
 void ModeSelectionController::NoClick() {
-  setActiveIf(PurchaseDialog, false);
+  setActive(PurchaseDialog, false);
 }
 
 void ModeSelectionController::OkClick() {
-  setActiveIf(NotCoinsDialog, false);
+  setActive(NotCoinsDialog, false);
 }
 
 }  // namespace ringway

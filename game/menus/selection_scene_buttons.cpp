@@ -6,6 +6,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "game/ads/zolt_gameplay_settings.hpp"
+#include "game/interface/object_switch.hpp"
 #include "game/menus/level_selection_button.hpp"
 #include "game/menus/menu_objects.hpp"
 #include "game/shell/pref_keys.hpp"
@@ -37,10 +38,10 @@ void SelectionSceneButtons::start() {
     return;
   }
   for (const auto& group : LevelButtonStyleParents) {
-    setActiveIf(group, false);
+    setActive(group, false);
   }
   LevelButtonsParent = chosenStyleGroup();
-  setActiveIf(LevelButtonsParent, true);
+  setActive(LevelButtonsParent, true);
 
   TotalLevels = prefs.getInt(keys::TotalLevels);
   log.info("TotalLevels " + std::to_string(TotalLevels));

@@ -1,6 +1,7 @@
 #include "game/menus/togle_handler.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "game/interface/object_switch.hpp"
 #include "game/menus/menu_objects.hpp"
 
 namespace ringway {
@@ -14,8 +15,8 @@ void TogleHandler::update() {
   if (toggle == nullptr) {
     return;
   }
-  setActiveIf(OnOn, toggle->isOn());
-  setActiveIf(OnOff, !toggle->isOn());
+  setActive(OnOn, toggle->isOn());
+  setActive(OnOff, !toggle->isOn());
 }
 
 }  // namespace ringway

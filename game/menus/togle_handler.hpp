@@ -8,6 +8,7 @@ namespace ringway {
 
 /// Shows `OnOn` while the toggle on the same object is on and `OnOff` while it is off; either may
 /// be left unset.
+/// Spelt so on purpose: the scenes name the component "TogleHandler".
 class TogleHandler : public rw::Component {
  public:
   static constexpr std::string_view TypeName = "TogleHandler";

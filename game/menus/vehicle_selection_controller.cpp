@@ -8,6 +8,7 @@
 #include "game/garage/vehicle_choice.hpp"
 #include "game/garage/vehicle_ownership.hpp"
 #include "game/garage/vehicle_upgrades.hpp"
+#include "game/interface/object_switch.hpp"
 #include "game/menus/lock_controller.hpp"
 #include "game/menus/menu_objects.hpp"
 #include "game/menus/vehicle_specifications.hpp"
@@ -60,11 +61,11 @@ void VehicleSelectionController::VehicleDisplay() {
     const int index = static_cast<int>(i);
     if (index == VehicleIndex) {
       // Activation lets the vehicle's lock take up its current state first.
-      setActiveIf(Vehicles[i], true);
+      setActive(Vehicles[i], true);
       VehicleLockController(index);
       VehicleSpecifications(index);
     } else {
-      setActiveIf(Vehicles[i], false);
+      setActive(Vehicles[i], false);
     }
   }
 }
@@ -78,11 +79,11 @@ void VehicleSelectionController::VehicleLockController(int i) {
     if (rw::ui::Text* price = vehiclePriceText.get()) {
       price->text = "BUY " + std::to_string(lock->price);
     }
-    setActiveIf(SelectBtn, true);
-    setActiveIf(PlayBtn, false);
+    setActive(SelectBtn, true);
+    setActive(PlayBtn, false);
   } else {
-    setActiveIf(PlayBtn, true);
-    setActiveIf(SelectBtn, false);
+    setActive(PlayBtn, true);
+    setActive(SelectBtn, false);
   }
 }
 
@@ -102,10 +103,10 @@ void VehicleSelectionController::Nextclick() {
     ++VehicleIndex;
   }
   if (VehicleIndex == count - 1) {
-    setActiveIf(NextBtn, false);
+    setActive(NextBtn, false);
   }
   if (VehicleIndex > 0) {
-    setActiveIf(PrevBtn, true);
+    setActive(PrevBtn, true);
   }
   VehicleDisplay();
   playClick(sound);
@@ -117,10 +118,10 @@ void VehicleSelectionController::PrevClick() {
     --VehicleIndex;
   }
   if (VehicleIndex == 0) {
-    setActiveIf(PrevBtn, false);
+    setActive(PrevBtn, false);
   }
   if (VehicleIndex < count - 1) {
-    setActiveIf(NextBtn, true);
+    setActive(NextBtn, true);
   }
   playClick(sound);
   VehicleDisplay();
@@ -132,10 +133,10 @@ void VehicleSelectionController::PurchaseHandler() {
     return;
   }
   if (totalCoinsCount < lock->price) {
-    setActiveIf(NotCoinsDialog, true);
+    setActive(NotCoinsDialog, true);
     return;
   }
-  setActiveIf(PurchaseDialog, true);
+  setActive(PurchaseDialog, true);
   rw::GameObject* dialog = PurchaseDialog.get();
   rw::GameObject* frame =
       dialog != nullptr && !dialog->children().empty() ? dialog->children()[0].get() : nullptr;
@@ -147,7 +148,7 @@ void VehicleSelectionController::PurchaseHandler() {
 }
 
 void VehicleSelectionController::YesClick() {
-  setActiveIf(PurchaseDialog, false);
+  setActive(PurchaseDialog, false);
   LockController* lock = lockOf(VehicleIndex);
   if (lock == nullptr) {
     return;
@@ -166,16 +167,16 @@ void VehicleSelectionController::YesClick() {
 
 void VehicleSelectionController::NoClick() {
   playClick(sound);
-  setActiveIf(PurchaseDialog, false);
+  setActive(PurchaseDialog, false);
 }
 
 void VehicleSelectionController::OkClick() {
   playClick(sound);
-  setActiveIf(NotCoinsDialog, false);
+  setActive(NotCoinsDialog, false);
 }
 
 void VehicleSelectionController::BackToVehicleSelection() {
-  setActiveIf(VehicleSelection, true);
+  setActive(VehicleSelection, true);
   playClick(sound);
   VehicleDisplay();
 }
@@ -183,7 +184,7 @@ void VehicleSelectionController::BackToVehicleSelection() {
 void VehicleSelectionController::PlayClick() {
   chooseVehicle(gameObject().scene(), VehicleIndex);
   playClick(sound);
-  setActiveIf(VehicleSelection, false);
+  setActive(VehicleSelection, false);
   gameObject().setActive(false);
 }
 
@@ -198,15 +199,15 @@ void VehicleSelectionController::Play2Click() {
 }
 
 void VehicleSelectionController::BackClick() {
-  setActiveIf(MainMenu, true);
-  setActiveIf(VehicleSelection, false);
-  setActiveIf(VehicleSelectionObjs, false);
+  setActive(MainMenu, true);
+  setActive(VehicleSelection, false);
+  setActive(VehicleSelectionObjs, false);
 }
 
 void VehicleSelectionController::NextClick() {
   chooseVehicle(gameObject().scene(), VehicleIndex);
-  setActiveIf(MainMenu, true);
-  setActiveIf(VehicleSelection, false);
+  setActive(MainMenu, true);
+  setActive(VehicleSelection, false);
 }
 
 }  // namespace ringway

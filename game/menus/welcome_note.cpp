@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/prefs/preference_store.hpp"
+#include "game/interface/object_switch.hpp"
 #include "game/menus/menu_objects.hpp"
 #include "game/shell/pref_keys.hpp"
 
@@ -13,7 +14,7 @@ void WelcomeNote::describe(rw::TypeBuilder<WelcomeNote>& type) {
 }
 
 void WelcomeNote::start() {
-  invoke("ShowWelcomeDialogue", ShowDelay);
+  invoke(&WelcomeNote::ShowWelcomeDialogue, ShowDelay);
 }
 
 void WelcomeNote::ShowWelcomeDialogue() {
@@ -24,13 +25,13 @@ void WelcomeNote::ShowWelcomeDialogue() {
   if (rw::audio::AudioSource* clip = WelcomeClip.get()) {
     clip->play();
   }
-  setActiveIf(WelcomeDialogue, true);
-  invoke("HideWelcomeDialogue", ShownFor);
+  setActive(WelcomeDialogue, true);
+  invoke(&WelcomeNote::HideWelcomeDialogue, ShownFor);
 }
 
 void WelcomeNote::HideWelcomeDialogue() {
   engine().prefs().setInt(keys::IsFirstTime, 1);
-  setActiveIf(WelcomeDialogue, false);
+  setActive(WelcomeDialogue, false);
   gameObject().setActive(false);
 }
 

@@ -42,6 +42,7 @@ std::string RandomCardTier::GiveRandomGift(rw::Engine& engine) const {
       ProductInfo product(engine, products[static_cast<std::size_t>(id)]);
       if (product.CanPurchase()) {
         product.UpdatePurchase();
+        // Spelt so on purpose: scenarios check the reward message word for word.
         text = "Congratulations You Have Recieved " + product.record().ProductName;
       } else if (!GiveCoins && !GiveDiamonds) {
         bool anyLeft = false;

@@ -65,6 +65,7 @@ std::string DailyReward::GiveReward(rw::Engine& engine) const {
         return {};
       }
       ProductInfo(engine, products[*at]).UpdatePurchase();
+      // Spelt so on purpose: scenarios check the reward message word for word.
       text = "Congratulations You Have Recieved " + products[*at].ProductName;
       break;
     }

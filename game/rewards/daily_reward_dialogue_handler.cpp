@@ -7,6 +7,7 @@
 #include "engine/prefs/preference_store.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/ads/zolt_gameplay_settings.hpp"
+#include "game/interface/object_switch.hpp"
 #include "game/menus/menu_objects.hpp"
 #include "game/rewards/daily_reward_ui.hpp"
 #include "game/rewards/daily_rewards_handler.hpp"
@@ -74,14 +75,14 @@ void DailyRewardDialogueHandler::RefreshClaim() {
   if (CurrentDailyRewardToShowIndex != -1) {
     engine().log().info("Show Daily Reward On Day" + std::to_string(CurrentDailyRewardToShowIndex));
   }
-  setActiveIf(ClaimObjectGlow, false);
+  setActive(ClaimObjectGlow, false);
   int lastClaimed = -1;
   for (std::size_t i = 0; i < Rewards.size(); ++i) {
     DailyRewardUI* cell = Rewards[i].UI.get();
     const int day = static_cast<int>(i);
     if (day < next) {
       if (cell != nullptr) {
-        setActiveIf(cell->Claimed, true);
+        setActive(cell->Claimed, true);
       }
       lastClaimed = day;
     }
@@ -95,11 +96,11 @@ void DailyRewardDialogueHandler::RefreshClaim() {
     elapsed_ = std::min(hours, 1e9) * 3600.0;
     SecondsSinceLastLaunch = static_cast<float>(elapsed_);
     SecondsElapsed = SecondsSinceLastLaunch;
-    setActiveIf(NoClaim, true);
-    setActiveIf(Claim, false);
+    setActive(NoClaim, true);
+    setActive(Claim, false);
   } else {
-    setActiveIf(NoClaim, false);
-    setActiveIf(Claim, true);
+    setActive(NoClaim, false);
+    setActive(Claim, true);
   }
   scrollRow(lastClaimed);
 }

@@ -9,8 +9,8 @@ void AutoHide::describe(rw::TypeBuilder<AutoHide>& type) {
 }
 
 void AutoHide::onEnable() {
-  cancelInvoke("Hide");
-  invoke("Hide", seconds);
+  cancelInvoke(&AutoHide::Hide);
+  invoke(&AutoHide::Hide, seconds);
 }
 
 void AutoHide::Hide() {

@@ -7,6 +7,7 @@
 namespace ringway {
 
 /// Receives the platform's folder for persistent data when it starts.
+/// Spelt so on purpose: the scenes name the component "PersistanceStoragePath".
 class PersistanceStoragePath : public rw::Component {
  public:
   static constexpr std::string_view TypeName = "PersistanceStoragePath";

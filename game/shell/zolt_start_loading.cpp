@@ -9,7 +9,7 @@ void ZOLTStartLoading::describe(rw::TypeBuilder<ZOLTStartLoading>& type) {
 }
 
 void ZOLTStartLoading::start() {
-  invoke("StartLoading", AnimationTime + 0.2F);
+  invoke(&ZOLTStartLoading::StartLoading, AnimationTime + 0.2F);
 }
 
 void ZOLTStartLoading::StartLoading() {

@@ -145,13 +145,13 @@ void GameTasksController::initTimer() {
 
 void GameTasksController::initObjective() {
   setActive(ObjectiveScreen, true);
-  invoke("hideObjective", 10.0F);
+  invoke(&GameTasksController::hideObjective, 10.0F);
 }
 
 void GameTasksController::showObjective(std::string Str) {
   setActive(ObjectiveScreen, true);
   setText(ObjectiveText, std::move(Str));
-  invoke("hideObjective", 10.0F);
+  invoke(&GameTasksController::hideObjective, 10.0F);
 }
 
 void GameTasksController::showInfo() {
@@ -160,7 +160,7 @@ void GameTasksController::showInfo() {
     return;
   }
   screen->setActive(true);
-  invoke("hideObjective", 3.0F);
+  invoke(&GameTasksController::hideObjective, 3.0F);
 }
 
 void GameTasksController::hideObjective() {
@@ -230,7 +230,7 @@ void GameTasksController::timeUp() {
 }
 
 void GameTasksController::GameComplete() {
-  invoke("GameCompleteNow", 2.0F);
+  invoke(&GameTasksController::GameCompleteNow, 2.0F);
   if (selectedLevelInfo) {
     setActive(levelsInfo[*selectedLevelInfo].Sparkles, true);
   }
@@ -251,7 +251,7 @@ void GameTasksController::GameFailed() {
     engine().log().error(">>>>>>>");
     return;
   }
-  invoke("GameFailedNow", 3.0F);
+  invoke(&GameTasksController::GameFailedNow, 3.0F);
   engine().platform().vibrate();
 }
 

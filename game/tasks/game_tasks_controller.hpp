@@ -76,6 +76,7 @@ class GameTasksController : public rw::Component {
   void showInfo();
   void hideObjective();
   void CloseObjective();
+  /// Spelt so on purpose: the ring and pick-up bindings call it by this name.
   void IncreamentScore(int Score);
   void showTotalRingsCount(int count);
   void showCurrentRingsCount(int count);

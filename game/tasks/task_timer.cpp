@@ -56,7 +56,7 @@ void TaskTimer::start() {
     hurry->setActive(false);
   }
   isHurry = true;
-  invoke("InitHuury", 5.0F);
+  invoke(&TaskTimer::InitHuury, 5.0F);
 }
 
 void TaskTimer::update() {
@@ -67,12 +67,12 @@ void TaskTimer::update() {
 
 void TaskTimer::scheduleTicks() {
   const float period = Interval / 60.0F;
-  invokeRepeating("TimerTickMS", period, period);
+  invokeRepeating(&TaskTimer::TimerTickMS, period, period);
 }
 
 void TaskTimer::StartTimer(float startTime) {
   if (isRunning) {
-    cancelInvoke("TimerTickMS");
+    cancelInvoke(&TaskTimer::TimerTickMS);
   }
   scheduleTicks();
   CurrentTime = startTime;
@@ -90,7 +90,7 @@ void TaskTimer::TimeOver() {
     return;
   }
   engine().log().info("Time's Up . . . . .. . . . .  .");
-  cancelInvoke("TimerTickMS");
+  cancelInvoke(&TaskTimer::TimerTickMS);
   if (GameTasksController* controller = gController.get()) {
     controller->timeUp();
   } else {
@@ -106,7 +106,7 @@ std::string TaskTimer::GetTImeValueFormated() {
     if (rw::GameObject* hurry = HurryText.get()) {
       hurry->setActive(true);
     }
-    invoke("HideHurry", 5.0F);
+    invoke(&TaskTimer::HideHurry, 5.0F);
   } else if (v > HurryHigh && isHurry) {
     HideHurry();
   }
@@ -131,7 +131,7 @@ void TaskTimer::ResetTimer() {
 void TaskTimer::StopTimer() {
   if (isRunning) {
     isRunning = false;
-    cancelInvoke("TimerTickMS");
+    cancelInvoke(&TaskTimer::TimerTickMS);
   }
 }
 

@@ -17,7 +17,7 @@ void RandomHelp::start() {
   Checked.assign(texts.size(), false);
   // Rotation needs a second tip to change to, whatever `DontAnimateIfSingleObject` says.
   if (texts.size() >= 2) {
-    invokeRepeating("ChangeText", DelayPerText, DelayPerText);
+    invokeRepeating(&RandomHelp::ChangeText, DelayPerText, DelayPerText);
   }
   Display = gameObject().getHandle<rw::ui::Text>();
   Fade = gameObject().getHandle<HDK_UIFade>();
@@ -29,7 +29,7 @@ void RandomHelp::ChangeText() {
   if (HDK_UIFade* fade = Fade.get()) {
     fade->FadeOut();
   }
-  invoke("FadeTextIn", 1.0F);
+  invoke(&RandomHelp::FadeTextIn, 1.0F);
 }
 
 void RandomHelp::FadeTextIn() {

@@ -74,7 +74,7 @@ void TutorialManager::AllHelpDone() {
 }
 
 void TutorialManager::scheduleCurrent() {
-  invoke("ShowHelp", step(CurrentHelpToShowShownIndex).Delay);
+  invoke(&TutorialManager::ShowHelp, step(CurrentHelpToShowShownIndex).Delay);
 }
 
 }  // namespace ringway
