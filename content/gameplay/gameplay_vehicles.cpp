@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "content/gameplay/gameplay_parts.hpp"
 #include "content/world/vehicle_dressing.hpp"
@@ -12,8 +13,7 @@
 #include "game/driving/checkpoint_triggers.hpp"
 #include "game/driving/player_vehicle_settings.hpp"
 #include "game/driving/vehicle_effect.hpp"
-#include "game/garage/police_light_blink.hpp"
-#include "game/garage/vehicle_skins.hpp"
+#include "game/garage/vehicle_extras.hpp"
 #include "game/garage/vehicle_upgrades.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "vehicle/vehicle_controller.hpp"
@@ -21,79 +21,6 @@
 
 namespace ringway::content::gameplay {
 namespace {
-
-/// A plain box part of the vehicle's dressing, `size` across (width, height, length).
-rw::GameObject& dressingBox(rw::Scene& scene, rw::GameObject& parent, const std::string& name, glm::vec3 at,
-                            glm::vec3 size, const rw::render::MaterialRef& material) {
-  rw::GameObject& box = scene.create(name, &parent);
-  box.transform().localPosition = at;
-  box.transform().localScale = size;
-  auto& renderer = box.addComponent<rw::render::MeshRenderer>();
-  renderer.mesh = rw::render::MeshKind::Box;
-  renderer.castShadows = false;
-  if (material != nullptr) {
-    renderer.setSharedMaterial(material);
-  }
-  return box;
-}
-
-/// The garage's choices on the vehicle: every skin pattern (a band over the roof and bonnet in
-/// the pattern's material) and every police-light set (two blinking lamps on the roof), all
-/// hidden until `PlayerVehicleSettings` shows the stored ones, and the number plate at the back
-/// and the company name, whose texts it fills in.
-void dressGarageChoices(rw::Scene& scene, rw::GameObject& vehicle, const VehicleSpec& spec,
-                        float groundOffset, PlayerVehicleSettings& settings) {
-  const glm::vec3 size = spec.bodySize;  // length, height, width
-  const float roof = groundOffset + size.y;
-  rw::render::RenderWorld* world = rw::render::renderWorld(scene.engine());
-  const auto patterns = skinPatterns();
-  for (std::size_t i = 0; i < patterns.size(); ++i) {
-    rw::GameObject& pattern = scene.create("Pattern" + std::to_string(i), &vehicle);
-    if (i > 0) {
-      rw::render::MaterialRef material;
-      if (world != nullptr) {
-        material = world->materials().obtain(patternMaterialName(patterns[i]));
-        material->setColor(glm::vec4(patterns[i].rgb, 1.0F));
-      }
-      dressingBox(scene, pattern, patternMaterialName(patterns[i]), {0.0F, roof + 0.01F, 0.0F},
-                  {size.z * 0.3F, 0.02F, size.x * 0.92F}, material);
-    }
-    pattern.setActive(false);
-    settings.Patterns.push_back(pattern.handle());
-  }
-
-  const auto lightSets = policeLightSets();
-  for (std::size_t i = 0; i < lightSets.size(); ++i) {
-    rw::GameObject& set = scene.create("PoliceLights" + std::to_string(i), &vehicle);
-    if (i > 0) {
-      auto& blink = set.addComponent<PoliceLightBlink>();
-      for (const auto& [side, colour] :
-           {std::pair{-1.0F, lightSets[i].left}, std::pair{1.0F, lightSets[i].right}}) {
-        rw::render::MaterialRef lamp = rw::render::makeMaterial(std::string(lightSets[i].name) + " Lamp");
-        lamp->setColor(glm::vec4(colour * 0.4F, 1.0F));
-        lamp->setEmission(colour, 0.0F);
-        dressingBox(scene, set, side < 0.0F ? "LampLeft" : "LampRight",
-                    {side * size.z * 0.18F, roof + 0.08F, -size.x * 0.05F}, {size.z * 0.22F, 0.12F, 0.2F},
-                    lamp);
-        blink.Lamps.push_back(lamp);
-      }
-    }
-    set.setActive(false);
-    settings.PoliceLights.push_back(set.handle());
-  }
-
-  rw::render::MaterialRef plateMaterial;
-  if (world != nullptr) {
-    plateMaterial = world->materials().obtain("NumberPlate");
-    plateMaterial->setColor({0.95F, 0.93F, 0.8F, 1.0F});
-  }
-  rw::GameObject& plate = dressingBox(scene, vehicle, "NumberPlate",
-                                      {0.0F, groundOffset + spec.wheelRadius * 1.3F, -size.x * 0.5F - 0.02F},
-                                      {0.52F, 0.13F, 0.02F}, plateMaterial);
-  settings.NumberPlate.push_back(plate.addComponent<rw::ui::Text>().handleAs<rw::ui::Text>());
-  rw::GameObject& company = scene.create("CompanyName", &vehicle);
-  settings.CompanyName.push_back(company.addComponent<rw::ui::Text>().handleAs<rw::ui::Text>());
-}
 
 rw::GameObject& buildVehicle(rw::Scene& scene, rw::GameObject* root, const VehicleSpec& spec,
                              std::size_t index, const std::vector<PaintColour>& palette) {
@@ -152,7 +79,13 @@ rw::GameObject& buildVehicle(rw::Scene& scene, rw::GameObject* root, const Vehic
   }
   rw::GameObject& model = *dressing.body.get();
   vehicle.addComponent<VehicleEffect>().Meshes.push_back(model.handle());
-  dressGarageChoices(scene, vehicle, spec, groundOffset, vehicle.addComponent<PlayerVehicleSettings>());
+  // The garage's choices are all on the vehicle, hidden; the settings show the stored ones.
+  GarageChoiceObjects choices = dressGarageChoices(scene, vehicle, spec, groundOffset);
+  auto& settings = vehicle.addComponent<PlayerVehicleSettings>();
+  settings.Patterns = std::move(choices.patterns);
+  settings.PoliceLights = std::move(choices.policeLights);
+  settings.NumberPlate.push_back(choices.plate);
+  settings.CompanyName.push_back(choices.companyName);
   return vehicle;
 }
 

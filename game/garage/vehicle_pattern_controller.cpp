@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/prefs/preference_store.hpp"
+#include "game/garage/vehicle_extras.hpp"
 #include "game/garage/vehicle_skins.hpp"
 #include "game/garage/vehicles_color_controller.hpp"
 #include "game/garage/vehicles_controller.hpp"
@@ -42,6 +43,11 @@ void setText(const rw::Handle<rw::ui::Text>& handle, std::string_view value) {
   }
 }
 
+VehicleExtras* extrasOf(const VehiclesController* carousel, int vehicle) {
+  rw::GameObject* shown = carousel != nullptr ? carousel->vehicle(vehicle) : nullptr;
+  return shown != nullptr ? shown->getComponent<VehicleExtras>() : nullptr;
+}
+
 }  // namespace
 
 void VehiclePatternController::describe(rw::TypeBuilder<VehiclePatternController>& type) {
@@ -72,6 +78,16 @@ int VehiclePatternController::garageVehicle() {
 }
 
 void VehiclePatternController::start() {
+  // Every garage vehicle wears its own stored choices; the menus then preview on the shown one.
+  if (const VehiclesController* carousel = vehicleController.get()) {
+    for (std::size_t i = 0; i < carousel->Vehicles.size(); ++i) {
+      const int vehicle = static_cast<int>(i);
+      if (const VehicleExtras* extras = extrasOf(carousel, vehicle)) {
+        VehicleExtras::showOnly(extras->Patterns, engine().prefs().getInt(keys::pattern(vehicle)));
+        VehicleExtras::showOnly(extras->PoliceLights, engine().prefs().getInt(keys::seat(vehicle)));
+      }
+    }
+  }
   OpenSkinDesigns();
   OpenLights();
 }
@@ -92,6 +108,11 @@ void VehiclePatternController::SetSkinDesign(int index) {
   setText(SkinName, pattern.name);
   if (rw::ui::Image* preview = SkinPreview.get()) {
     preview->color = glm::vec4(pattern.rgb, SelectedSkin == 0 ? 0.0F : 1.0F);
+  }
+  const VehiclesController* carousel = vehicleController.get();
+  if (const VehicleExtras* extras =
+          carousel != nullptr ? extrasOf(carousel, carousel->SelectedVehicle) : nullptr) {
+    VehicleExtras::showOnly(extras->Patterns, SelectedSkin);
   }
 }
 
@@ -149,6 +170,11 @@ void VehiclePatternController::SetPoliceLights(int index) {
   SelectedLights = indexOrFirst(engine().log(), "Police lights", sets.size(), index);
   pick(LightButtons, SelectedLights);
   setText(LightsName, sets[static_cast<std::size_t>(SelectedLights)].name);
+  const VehiclesController* carousel = vehicleController.get();
+  if (const VehicleExtras* extras =
+          carousel != nullptr ? extrasOf(carousel, carousel->SelectedVehicle) : nullptr) {
+    VehicleExtras::showOnly(extras->PoliceLights, SelectedLights);
+  }
 }
 
 void VehiclePatternController::HoverLights(int index) {

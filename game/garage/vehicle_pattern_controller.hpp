@@ -14,7 +14,8 @@ class VehiclesColorController;
 class VehiclesController;
 
 /// The garage's skin, police-light and number-plate menus. The skin and light menus work like the
-/// paint shop: a pick previews the item and shows its per-vehicle lock (buy while locked, select
+/// paint shop: a pick previews the item on the shown garage vehicle (and in the menu) and shows
+/// its per-vehicle lock (buy while locked, select
 /// once open); select stores the pick for the garage vehicle ("Pattern" + n, and "Seat" + n for
 /// the lights, the key the driving level reads for them) and closes the menu; back drops the pick
 /// and closes it.

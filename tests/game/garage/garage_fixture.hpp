@@ -5,6 +5,7 @@
 
 #include "engine/prefs/preference_store.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/garage/vehicle_extras.hpp"
 #include "game/garage/vehicle_pattern_controller.hpp"
 #include "game/garage/vehicle_wheels_controller.hpp"
 #include "game/garage/vehicles_color_controller.hpp"
@@ -21,7 +22,8 @@ namespace ringway::testing {
 /// its buttons and dialog, a paint shop with `colours` gloss and matte buttons (prefixes "Paint"
 /// and "Matte", price 100 each) and a wheel shop with `wheelSets` sets (prefix "Wheel", price
 /// 300). Vehicle i has six wheels when `sixWheels` holds i. The skin and light menus have 4 skins
-/// (prefix "Skin") and 3 light sets (prefix "Lights"), item 0 free and every other 200.
+/// (prefix "Skin") and 3 light sets (prefix "Lights"), item 0 free and every other 200; vehicle i's pattern
+/// and light objects are "V" + i + "Pattern" + k and "V" + i + "Lights" + k.
 class GarageFixture : public EngineFixture {
  protected:
   struct Layout {
@@ -109,6 +111,15 @@ class GarageFixture : public EngineFixture {
             w.Extra_WheelRRL = wheel(s, v, "XL");
             w.Extra_WheelRRR = wheel(s, v, "XR");
           }
+        }
+        auto& extras = v.addComponent<VehicleExtras>();
+        for (int k = 0; k < 4; ++k) {
+          extras.Patterns.push_back(
+              s.create("V" + std::to_string(i) + "Pattern" + std::to_string(k), &v).handle());
+        }
+        for (int k = 0; k < 3; ++k) {
+          extras.PoliceLights.push_back(
+              s.create("V" + std::to_string(i) + "Lights" + std::to_string(k), &v).handle());
         }
         auto material = rw::render::makeMaterial("Body" + std::to_string(i));
         paint.vehicleMaterials.push_back(VehicleMaterials{{material}});

@@ -91,6 +91,24 @@ INSTANTIATE_TEST_SUITE_P(SkinsAndLights, PatternShopTest, ::testing::ValuesIn(sh
                            return std::string(info.param.name);
                          });
 
+TEST_F(VehiclePatternControllerTest, EachGarageVehicleWearsItsStoredChoiceAndAPickIsPreviewedOnTheShownOne) {
+  prefs().setInt(keys::pattern(1), 3);
+  prefs().setInt(keys::seat(1), 2);
+  build({0, 0});
+  const auto shows = [&](const std::string& name) { return object(name).activeSelf(); };
+  EXPECT_TRUE(shows("V0Pattern0"));
+  EXPECT_TRUE(shows("V1Pattern3"));
+  EXPECT_FALSE(shows("V1Pattern0"));
+  EXPECT_TRUE(shows("V1Lights2"));
+  patterns().SetSkinDesign(2);
+  EXPECT_TRUE(shows("V0Pattern2")) << "the preview is on the vehicle on show";
+  EXPECT_FALSE(shows("V0Pattern0"));
+  EXPECT_TRUE(shows("V1Pattern3")) << "other vehicles keep theirs";
+  patterns().BackFromSkinDesigns();
+  EXPECT_TRUE(shows("V0Pattern0"));
+  EXPECT_FALSE(shows("V0Pattern2"));
+}
+
 TEST_F(VehiclePatternControllerTest, TheFreeItemIsStoredAndAnOutOfRangePickFallsBackToIt) {
   build({0});
   VehiclePatternController& p = patterns();
