@@ -15,13 +15,11 @@ class VehiclesController;
 
 /// The garage's skin, police-light and number-plate menus. The skin and light menus work like the
 /// paint shop: a pick previews the item on the shown garage vehicle (and in the menu) and shows
-/// its per-vehicle lock (buy while locked, select
-/// once open); select stores the pick for the garage vehicle ("Pattern" + n, and "Seat" + n for
-/// the lights, the key the driving level reads for them) and closes the menu; back drops the pick
-/// and closes it.
-/// A locked item is never stored. The plate menu stores its field's text under "NumberPlate"
-/// when editing ends. The seat menu's controls are there and change nothing: no seat shows on a
-/// vehicle in play.
+/// its per-vehicle lock (buy while locked, select once open); select stores the pick for the
+/// garage vehicle ("Pattern" + n, and "Seat" + n for the lights, the key the driving level reads
+/// for them) and closes the menu; back drops the pick and closes it. A locked item is never
+/// stored. The plate menu stores its field's text under "NumberPlate" when editing ends. The seat
+/// menu's controls are there and change nothing: no seat shows on a vehicle in play.
 class VehiclePatternController : public rw::Component {
  public:
   static constexpr std::string_view TypeName = "VehiclePatternController";
