@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "content/gameplay/gameplay_parts.hpp"
 #include "content/world/vehicle_dressing.hpp"
@@ -12,6 +13,7 @@
 #include "game/driving/checkpoint_triggers.hpp"
 #include "game/driving/player_vehicle_settings.hpp"
 #include "game/driving/vehicle_effect.hpp"
+#include "game/garage/vehicle_extras.hpp"
 #include "game/garage/vehicle_upgrades.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "vehicle/vehicle_controller.hpp"
@@ -77,7 +79,13 @@ rw::GameObject& buildVehicle(rw::Scene& scene, rw::GameObject* root, const Vehic
   }
   rw::GameObject& model = *dressing.body.get();
   vehicle.addComponent<VehicleEffect>().Meshes.push_back(model.handle());
-  vehicle.addComponent<PlayerVehicleSettings>();
+  // The garage's choices are all on the vehicle, hidden; the settings show the stored ones.
+  GarageChoiceObjects choices = dressGarageChoices(scene, vehicle, spec, groundOffset);
+  auto& settings = vehicle.addComponent<PlayerVehicleSettings>();
+  settings.Patterns = std::move(choices.patterns);
+  settings.PoliceLights = std::move(choices.policeLights);
+  settings.NumberPlate.push_back(choices.plate);
+  settings.CompanyName.push_back(choices.companyName);
   return vehicle;
 }
 

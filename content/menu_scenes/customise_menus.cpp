@@ -41,15 +41,10 @@ void backButton(rw::GameObject& menu, const std::string& name, MainMenuBuild& bu
 
 }  // namespace
 
-void buildCustomiseMenus(rw::Scene& /*scene*/, MainMenuBuild& build) {
+void buildCustomiseMenus(rw::Scene& scene, MainMenuBuild& build) {
   VehiclePatternController& patterns = *build.patterns;
 
-  rw::GameObject& skins = menuOf(build, "SkinMenu", "Skins", SkinMenu);
-  choices(skins, "Skin", 4, patterns, "SetSkinDesign", "Hover");
-  bindClick(buttonAt(skins, "SkinBuyButton", "Buy", Bottom, {-90.0F, 110.0F}, SmallButton), patterns, "Buy");
-  bindClick(buttonAt(skins, "SkinSelectButton", "Select", Bottom, {90.0F, 110.0F}, SmallButton), patterns,
-            "SelectPattern");
-  backButton(skins, "SkinBackButton", build, SkinMenu, "BackFromSkinDesigns");
+  buildSkinAndLightShops(scene, build);
 
   rw::GameObject& seats = menuOf(build, "SeatMenu", "Seats", SeatMenu);
   choices(seats, "Seat", 3, patterns, "SelectSeatTexture");
@@ -63,6 +58,7 @@ void buildCustomiseMenus(rw::Scene& /*scene*/, MainMenuBuild& build) {
   rw::ui::InputField& field = inputField(plate, "NumberPlateField", "Plate text");
   place(field.gameObject(), Centre, {0.0F, 180.0F}, {320.0F, 56.0F});
   field.characterLimit = 10;
+  patterns.PlateField = handleOf(field);
   const auto patternsHandle = build.patterns;
   field.onEndEdit.add([patternsHandle](const std::string& /*text*/) {
     if (VehiclePatternController* p = patternsHandle.get()) {
@@ -71,10 +67,6 @@ void buildCustomiseMenus(rw::Scene& /*scene*/, MainMenuBuild& build) {
   });
   choices(plate, "PlateStyle", 3, patterns, "NumberPlateSettings");
   backButton(plate, "PlateBackButton", build, PlateMenu);
-
-  rw::GameObject& lights = menuOf(build, "LightsMenu", "Police Lights", LightsMenu);
-  choices(lights, "Lights", 3, patterns, "SetPoliceLights", "HoverLights");
-  backButton(lights, "LightsBackButton", build, LightsMenu);
 
   // The number-plate menu's own entry point runs when it opens.
   if (rw::GameObject* carMenu = build.carMenu.get()) {

@@ -6,6 +6,7 @@
 #include "content/menu_scenes/menu_style.hpp"
 #include "game/garage/color_pick.hpp"
 #include "game/garage/per_vehicle_prices.hpp"
+#include "game/garage/vehicle_skins.hpp"
 #include "game/menus/vehicle_lock_controller.hpp"
 
 namespace ringway::content::menu {
@@ -139,7 +140,70 @@ void paintShop(MainMenuBuild& build, bool matte) {
   }
 }
 
+/// A row of item buttons of a pattern-controller shop, each with a per-vehicle lock priced like
+/// the vehicle's paint and item 0 (what every vehicle comes with) free.
+template <class Item>
+void lockedRow(MainMenuBuild& build, rw::GameObject& menu, const ShopControls& controls,
+               const std::string& kind, std::span<const Item> items, const std::string& pickOp,
+               const std::string& hoverOp, std::vector<rw::ObjectHandle>& buttons) {
+  VehiclePatternController& patterns = *build.patterns;
+  auto& prices = menu.addComponent<PerVehiclePrices>();
+  prices.PricePerVehicle = paintPrices(build);
+  prices.FreeItem = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const int index = static_cast<int>(i);
+    const std::string name(items[i].name);
+    const std::size_t column = i % 4;
+    const std::size_t row = i / 4;
+    const glm::vec2 at{-225.0F + 150.0F * static_cast<float>(column),
+                       100.0F - 84.0F * static_cast<float>(row)};
+    std::string objectName = kind;
+    objectName += ' ';
+    objectName += name;
+    VehicleLockController& lock = itemButton(menu, objectName, name, at, {140.0F, 56.0F}, kind, index,
+                                             *controls.buy, *controls.select, *controls.price);
+    lock.gameObject().findChild("Caption")->getComponent<rw::ui::Text>()->fontSize = 18.0F;
+    auto& button = *lock.gameObject().getComponent<rw::ui::Button>();
+    bindClick(button, patterns, pickOp, {std::int64_t{index}});
+    bindClick(button, patterns, hoverOp, {std::int64_t{index}});
+    buttons.push_back(lock.gameObject().handle());
+    prices.Locks.push_back(handleOf(lock));
+  }
+}
+
 }  // namespace
+
+void buildSkinAndLightShops(rw::Scene& /*scene*/, MainMenuBuild& build) {
+  VehiclePatternController& patterns = *build.patterns;
+
+  rw::GameObject& skins = shopMenu(build, "SkinMenu", "Skins", SkinMenu);
+  const ShopControls skinControls =
+      shopControls(skins, "Skin", patterns, "Buy", "SelectPattern", "BackFromSkinDesigns");
+  rw::ui::Image& preview =
+      imageAt(skins, "SkinPreview", icons::GlossSwatch, Top, {-130.0F, -84.0F}, {72.0F, 40.0F});
+  rw::ui::Text& name = labelAt(skins, "SkinNameText", "", Top, {60.0F, -84.0F}, {280.0F, 40.0F});
+  patterns.SkinPreview = handleOf(preview);
+  patterns.SkinName = textOf(name);
+  lockedRow(build, skins, skinControls, "Skin", skinPatterns(), "SetSkinDesign", "Hover",
+            patterns.SkinButtons);
+
+  rw::GameObject& lights = shopMenu(build, "LightsMenu", "Police Lights", LightsMenu);
+  const ShopControls lightControls =
+      shopControls(lights, "Lights", patterns, "BuyLights", "SelectLights", "BackFromLights");
+  patterns.LightsName = textOf(labelAt(lights, "LightsNameText", "", Top, {0.0F, -84.0F}, {280.0F, 40.0F}));
+  lockedRow(build, lights, lightControls, "Lights", policeLightSets(), "SetPoliceLights", "HoverLights",
+            patterns.LightButtons);
+
+  // Opening a menu (after the carousel has shown it) previews the vehicle's stored choice.
+  if (rw::GameObject* carMenu = build.carMenu.get()) {
+    for (const auto& [button, operation] :
+         {std::pair{"OpenSkinsButton", "OpenSkinDesigns"}, std::pair{"OpenLightsButton", "OpenLights"}}) {
+      if (rw::GameObject* open = carMenu->findChild(button)) {
+        bindClick(*open->getComponent<rw::ui::Button>(), patterns, operation);
+      }
+    }
+  }
+}
 
 void buildPaintShops(rw::Scene& /*scene*/, MainMenuBuild& build) {
   paintShop(build, false);

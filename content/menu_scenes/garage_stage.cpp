@@ -17,6 +17,7 @@
 #include "game/cameras/rg_rotate_around.hpp"
 #include "game/effects/realtime_reflections.hpp"
 #include "game/garage/vehicle_body_material.hpp"
+#include "game/garage/vehicle_extras.hpp"
 #include "game/garage/vehicle_wheels_controller.hpp"
 #include "game/menus/lock_controller.hpp"
 #include "game/menus/vehicle_lock_controller.hpp"
@@ -194,7 +195,9 @@ void buildGarageStage(rw::Scene& scene, MainMenuBuild& build) {
 
     rw::GameObject& g = scene.create("GarageVehicle" + std::to_string(i), &garageGroup);
     auto& wheels = g.addComponent<VehicleWheelsController>();
-    vehicleModel(scene, g, "Model", spec, body, &wheels);
+    rw::GameObject& model = vehicleModel(scene, g, "Model", spec, body, &wheels);
+    // The skins and police lights the shops preview and show on this vehicle.
+    dressGarageVehicle(scene, g, model, spec);
     // The carousel shows the padlock itself, so the vehicle's own lock changes no visuals.
     auto& garageLock = g.addComponent<VehicleLockController>();
     garageLock.price = spec.price;

@@ -1,6 +1,54 @@
 #include "game/garage/vehicle_pattern_controller.hpp"
 
+#include <string>
+
+#include "engine/core/engine.hpp"
+#include "engine/prefs/preference_store.hpp"
+#include "game/garage/vehicle_extras.hpp"
+#include "game/garage/vehicle_skins.hpp"
+#include "game/garage/vehicles_color_controller.hpp"
+#include "game/garage/vehicles_controller.hpp"
+#include "game/menus/menu_objects.hpp"
+#include "game/menus/vehicle_lock_controller.hpp"
+#include "game/shell/pref_keys.hpp"
+
 namespace ringway {
+namespace {
+
+/// Moves the highlight to `index` and shows that item's lock state on the shared buy and select
+/// buttons.
+void pick(const std::vector<rw::ObjectHandle>& buttons, int index) {
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    if (const VehicleLockController* lock = lockOnButton(buttons, static_cast<int>(i))) {
+      setActiveIf(lock->hover, false);
+    }
+  }
+  if (VehicleLockController* lock = lockOnButton(buttons, index)) {
+    setActiveIf(lock->hover, true);
+    lock->Unlock();
+  }
+}
+
+void highlight(const std::vector<rw::ObjectHandle>& buttons, int index) {
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    if (const VehicleLockController* lock = lockOnButton(buttons, static_cast<int>(i))) {
+      setActiveIf(lock->hover, static_cast<int>(i) == index);
+    }
+  }
+}
+
+void setText(const rw::Handle<rw::ui::Text>& handle, std::string_view value) {
+  if (rw::ui::Text* text = handle.get()) {
+    text->text = std::string(value);
+  }
+}
+
+VehicleExtras* extrasOf(const VehiclesController* carousel, int vehicle) {
+  rw::GameObject* shown = carousel != nullptr ? carousel->vehicle(vehicle) : nullptr;
+  return shown != nullptr ? shown->getComponent<VehicleExtras>() : nullptr;
+}
+
+}  // namespace
 
 void VehiclePatternController::describe(rw::TypeBuilder<VehiclePatternController>& type) {
   type.op("BackFromSkinDesigns", &VehiclePatternController::BackFromSkinDesigns)
@@ -16,7 +64,149 @@ void VehiclePatternController::describe(rw::TypeBuilder<VehiclePatternController
       .op("VehiclesNoPlateSettings", &VehiclePatternController::VehiclesNoPlateSettings)
       .op("NumberPlateSettings", &VehiclePatternController::NumberPlateSettings)
       .op("SetPoliceLights", &VehiclePatternController::SetPoliceLights)
-      .op("HoverLights", &VehiclePatternController::HoverLights);
+      .op("HoverLights", &VehiclePatternController::HoverLights)
+      .op("BuyLights", &VehiclePatternController::BuyLights)
+      .op("SelectLights", &VehiclePatternController::SelectLights)
+      .op("BackFromLights", &VehiclePatternController::BackFromLights)
+      .op("OpenSkinDesigns", &VehiclePatternController::OpenSkinDesigns)
+      .op("OpenLights", &VehiclePatternController::OpenLights);
+}
+
+int VehiclePatternController::garageVehicle() {
+  // The locks key their purchases on "SelectedVehicle", so the choices are stored under it too.
+  return engine().prefs().getInt(keys::SelectedVehicle);
+}
+
+void VehiclePatternController::start() {
+  // Every garage vehicle wears its own stored choices; the menus then preview on the shown one.
+  if (const VehiclesController* carousel = vehicleController.get()) {
+    for (std::size_t i = 0; i < carousel->Vehicles.size(); ++i) {
+      const int vehicle = static_cast<int>(i);
+      if (const VehicleExtras* extras = extrasOf(carousel, vehicle)) {
+        VehicleExtras::showOnly(extras->Patterns, engine().prefs().getInt(keys::pattern(vehicle)));
+        VehicleExtras::showOnly(extras->PoliceLights, engine().prefs().getInt(keys::seat(vehicle)));
+      }
+    }
+  }
+  OpenSkinDesigns();
+  OpenLights();
+}
+
+void VehiclePatternController::OpenSkinDesigns() {
+  SetSkinDesign(engine().prefs().getInt(keys::pattern(garageVehicle())));
+}
+
+void VehiclePatternController::OpenLights() {
+  SetPoliceLights(engine().prefs().getInt(keys::seat(garageVehicle())));
+}
+
+void VehiclePatternController::SetSkinDesign(int index) {
+  const auto patterns = skinPatterns();
+  SelectedSkin = indexOrFirst(engine().log(), "Pattern", patterns.size(), index);
+  pick(SkinButtons, SelectedSkin);
+  const SkinPattern& pattern = patterns[static_cast<std::size_t>(SelectedSkin)];
+  setText(SkinName, pattern.name);
+  if (rw::ui::Image* preview = SkinPreview.get()) {
+    preview->color = glm::vec4(pattern.rgb, SelectedSkin == 0 ? 0.0F : 1.0F);
+  }
+  const VehiclesController* carousel = vehicleController.get();
+  if (const VehicleExtras* extras =
+          carousel != nullptr ? extrasOf(carousel, carousel->SelectedVehicle) : nullptr) {
+    VehicleExtras::showOnly(extras->Patterns, SelectedSkin);
+  }
+}
+
+void VehiclePatternController::Hover(int index) {
+  highlight(SkinButtons, index);
+}
+
+void VehiclePatternController::buy(const std::vector<rw::ObjectHandle>& buttons, int index) {
+  VehicleLockController* lock = lockOnButton(buttons, index);
+  if (lock == nullptr || !lock->islocked) {
+    return;
+  }
+  if (engine().prefs().getInt(keys::TotalCoins) < lock->price) {
+    if (const VehiclesController* carousel = vehicleController.get()) {
+      setActiveIf(carousel->NotEnoughCoinsDialog, true);
+    }
+    return;
+  }
+  lock->Purchase();
+}
+
+bool VehiclePatternController::select(const std::vector<rw::ObjectHandle>& buttons, int index,
+                                      const std::string& key, int menu) {
+  if (VehicleLockController* lock = lockOnButton(buttons, index)) {
+    // The lock reads the store afresh: a pick made before a purchase elsewhere is judged now.
+    lock->Unlock();
+    if (lock->islocked) {
+      return false;
+    }
+  }
+  engine().prefs().setInt(key, index);
+  if (VehiclesController* carousel = vehicleController.get()) {
+    carousel->CloseMenu(menu);
+  }
+  return true;
+}
+
+void VehiclePatternController::Buy() {
+  buy(SkinButtons, SelectedSkin);
+}
+
+void VehiclePatternController::SelectPattern() {
+  select(SkinButtons, SelectedSkin, keys::pattern(garageVehicle()), SkinMenu);
+}
+
+void VehiclePatternController::BackFromSkinDesigns() {
+  OpenSkinDesigns();
+  if (VehiclesController* carousel = vehicleController.get()) {
+    carousel->CloseMenu(SkinMenu);
+  }
+}
+
+void VehiclePatternController::SetPoliceLights(int index) {
+  const auto sets = policeLightSets();
+  SelectedLights = indexOrFirst(engine().log(), "Police lights", sets.size(), index);
+  pick(LightButtons, SelectedLights);
+  setText(LightsName, sets[static_cast<std::size_t>(SelectedLights)].name);
+  const VehiclesController* carousel = vehicleController.get();
+  if (const VehicleExtras* extras =
+          carousel != nullptr ? extrasOf(carousel, carousel->SelectedVehicle) : nullptr) {
+    VehicleExtras::showOnly(extras->PoliceLights, SelectedLights);
+  }
+}
+
+void VehiclePatternController::HoverLights(int index) {
+  highlight(LightButtons, index);
+}
+
+void VehiclePatternController::BuyLights() {
+  buy(LightButtons, SelectedLights);
+}
+
+void VehiclePatternController::SelectLights() {
+  select(LightButtons, SelectedLights, keys::seat(garageVehicle()), LightsMenu);
+}
+
+void VehiclePatternController::BackFromLights() {
+  OpenLights();
+  if (VehiclesController* carousel = vehicleController.get()) {
+    carousel->CloseMenu(LightsMenu);
+  }
+}
+
+void VehiclePatternController::VehiclesNoPlateSettings() {
+  if (rw::ui::InputField* field = PlateField.get()) {
+    field->setText(engine().prefs().getString(keys::NumberPlate), false);
+  }
+}
+
+void VehiclePatternController::OnEndEdit_NoPlate() {
+  if (const rw::ui::InputField* field = PlateField.get()) {
+    // The field has already cleaned the text (no control characters, at most its limit).
+    engine().prefs().setString(keys::NumberPlate, field->text());
+  }
 }
 
 }  // namespace ringway

@@ -5,6 +5,8 @@
 
 #include "engine/prefs/preference_store.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/garage/vehicle_extras.hpp"
+#include "game/garage/vehicle_pattern_controller.hpp"
 #include "game/garage/vehicle_wheels_controller.hpp"
 #include "game/garage/vehicles_color_controller.hpp"
 #include "game/garage/vehicles_controller.hpp"
@@ -19,7 +21,9 @@ namespace ringway::testing {
 /// A garage: a carousel over vehicles with the given prices (vehicle locks "n" + "Vehicle" + i),
 /// its buttons and dialog, a paint shop with `colours` gloss and matte buttons (prefixes "Paint"
 /// and "Matte", price 100 each) and a wheel shop with `wheelSets` sets (prefix "Wheel", price
-/// 300). Vehicle i has six wheels when `sixWheels` holds i.
+/// 300). Vehicle i has six wheels when `sixWheels` holds i. The skin and light menus have 4 skins
+/// (prefix "Skin") and 3 light sets (prefix "Lights"), item 0 free and every other 200; vehicle i's pattern
+/// and light objects are "V" + i + "Pattern" + k and "V" + i + "Lights" + k.
 class GarageFixture : public EngineFixture {
  protected:
   struct Layout {
@@ -54,7 +58,9 @@ class GarageFixture : public EngineFixture {
       g.VehicleSelection = control("GaragePanel");
       g.CarMenu = control("CarMenu");
       g.SpeedPower = s.create("Speed").addComponent<rw::ui::Slider>().handleAs<rw::ui::Slider>();
-      g.Menus.resize(6);
+      g.Menus.resize(7);
+      g.Menus[0] = control("SkinMenu", false);
+      g.Menus[6] = control("LightsMenu", false);
       g.Menus[1] = control("WheelMenu", false);
       g.Menus[2] = control("GlossMenu", false);
       g.Menus[5] = control("MatteMenu", false);
@@ -74,6 +80,20 @@ class GarageFixture : public EngineFixture {
         });
       }
 
+      auto& patterns = root.addComponent<VehiclePatternController>();
+      patterns.vehicleController = g.handleAs<VehiclesController>();
+      for (int i = 0; i < 4; ++i) {
+        patterns.SkinButtons.push_back(
+            shopButton(s, "Skin" + std::to_string(i), "Skin", i, i == 0 ? 0 : 200));
+      }
+      for (int i = 0; i < 3; ++i) {
+        patterns.LightButtons.push_back(
+            shopButton(s, "Lights" + std::to_string(i), "Lights", i, i == 0 ? 0 : 200));
+      }
+      patterns.PlateField =
+          s.create("PlateField").addComponent<rw::ui::InputField>().handleAs<rw::ui::InputField>();
+      patternsHandle = patterns.handleAs<VehiclePatternController>();
+
       for (std::size_t i = 0; i < layout.prices.size(); ++i) {
         rw::GameObject& v = s.create("Vehicle" + std::to_string(i));
         auto& lock = v.addComponent<VehicleLockController>();
@@ -92,6 +112,15 @@ class GarageFixture : public EngineFixture {
             w.Extra_WheelRRR = wheel(s, v, "XR");
           }
         }
+        auto& extras = v.addComponent<VehicleExtras>();
+        for (int k = 0; k < 4; ++k) {
+          extras.Patterns.push_back(
+              s.create("V" + std::to_string(i) + "Pattern" + std::to_string(k), &v).handle());
+        }
+        for (int k = 0; k < 3; ++k) {
+          extras.PoliceLights.push_back(
+              s.create("V" + std::to_string(i) + "Lights" + std::to_string(k), &v).handle());
+        }
         auto material = rw::render::makeMaterial("Body" + std::to_string(i));
         paint.vehicleMaterials.push_back(VehicleMaterials{{material}});
         v.setActive(false);
@@ -107,6 +136,7 @@ class GarageFixture : public EngineFixture {
   VehiclesController& garage() { return *garageHandle; }
   VehiclesColorController& paint() { return *paintHandle; }
   WheelSelectionManager& wheels() { return *wheelsHandle; }
+  VehiclePatternController& patterns() { return *patternsHandle; }
   rw::GameObject& object(const std::string& name) { return *engine().findAny(name); }
   VehicleLockController& lockOn(const std::string& button) {
     return *object(button).getComponent<VehicleLockController>();
@@ -118,6 +148,7 @@ class GarageFixture : public EngineFixture {
   rw::Handle<VehiclesController> garageHandle;
   rw::Handle<VehiclesColorController> paintHandle;
   rw::Handle<WheelSelectionManager> wheelsHandle;
+  rw::Handle<VehiclePatternController> patternsHandle;
 
  private:
   static rw::ObjectHandle shopButton(rw::Scene& s, const std::string& name, const std::string& prefix, int id,

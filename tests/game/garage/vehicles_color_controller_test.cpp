@@ -156,22 +156,21 @@ TEST_F(VehiclesColorControllerTest, TheSwatchPickerCopiesColourAndName) {
   EXPECT_TRUE(log().containsSinceMark("Color Selected Index 1"));
 }
 
-TEST_F(VehiclesColorControllerTest, TheCustomisationEntryPointsChangeNothing) {
+// The seat menu and the plate-style buttons have nothing to show on a vehicle in play, so their
+// entry points stay without effect; the skin, light and plate menus are pinned in their own test.
+TEST_F(VehiclesColorControllerTest, TheSeatAndPlateStyleEntryPointsChangeNothing) {
   build({0});
   std::vector<std::string> before;
   prefs().forEach([&](const std::string& key, const rw::PrefValue&) { before.push_back(key); });
-  rw::Handle<VehiclePatternController> patterns =
-      object("Garage").addComponent<VehiclePatternController>().handleAs<VehiclePatternController>();
-  for (const auto& op : rw::typeInfoOf<VehiclePatternController>().operations()) {
-    const std::vector<rw::Value> args(op.arity, rw::Value{std::int64_t{1}});
-    EXPECT_FALSE(patterns->call(op.name, args)) << op.name;
-  }
+  VehiclePatternController& p = patterns();
+  p.SelectSeatTexture(1);
+  p.SelectSeat();
+  p.Buy_Seat();
+  p.BackFromSeatTextures();
+  p.NumberPlateSettings(1);
   std::vector<std::string> after;
   prefs().forEach([&](const std::string& key, const rw::PrefValue&) { after.push_back(key); });
   EXPECT_EQ(before, after);
-  EXPECT_FALSE(prefs().hasKey(keys::pattern(0)));
-  EXPECT_FALSE(prefs().hasKey(keys::seat(0)));
-  EXPECT_FALSE(prefs().hasKey(keys::NumberPlate));
 }
 
 }  // namespace
