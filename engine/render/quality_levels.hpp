@@ -29,6 +29,8 @@ struct QualityLevel {
   bool reflections = false;
   /// Share of the scenery a level places, 0 to 1 (see `sceneryDensity`).
   float sceneryDensity = 1.0F;
+  /// Shadow edges softened by filtering the map's comparisons (four taps a pixel instead of one).
+  bool softShadows = false;
 };
 
 /// The game's quality levels, lowest first, chosen by what they cost on Mesa's software
@@ -37,13 +39,15 @@ struct QualityLevel {
 ///   one rasteriser thread, a level frame costs 19 ms at half size, 26 ms at three quarters
 ///   (where the stretch costs nearly what it saves) and far more at full size;
 /// - Medium draws at full size straight into the window, with a shadow map and reflections;
-/// - High adds a larger, softer shadow map reaching further, edge smoothing and all the scenery.
+/// - Medium's shadow map is read with one hard comparison a pixel: the sun's lookup was the
+///   dearest part of a lit pixel;
+/// - High adds a larger, softer (filtered) shadow map reaching further, edge smoothing and all the scenery.
 ///   Its anti-aliasing is one pass over the finished image rather than multisampling, which the
 ///   rasteriser pays for in full on every sample (4x tripled a level's frame time).
 inline constexpr std::array<QualityLevel, 3> QualityLevels{{
-    {"Low", 0.5F, 0, false, 1, 0, 0.0F, false, 0.45F},
-    {"Medium", 1.0F, 0, false, 2, 1024, 30.0F, true, 0.75F},
-    {"High", 1.0F, 0, true, 4, 2048, 50.0F, true, 1.0F},
+    {"Low", 0.5F, 0, false, 1, 0, 0.0F, false, 0.45F, false},
+    {"Medium", 1.0F, 0, false, 2, 1024, 30.0F, true, 0.75F, false},
+    {"High", 1.0F, 0, true, 4, 2048, 50.0F, true, 1.0F, true},
 }};
 
 /// The level `index` stands for, held within the table.

@@ -256,8 +256,8 @@ void GlRenderer::drawCamera(const Camera& camera, const ViewOverrides& overrides
   const Sun sun = sunOf(view.environment, snapshot_);
   if (quality.shadowMapSize > 0 && nesting_ == 0 && sun.present && !camera.orthographic) {
     resources_->shadow_->draw(snapshot_, resources_->scene_->meshes(), quality.shadowMapSize,
-                              quality.shadowDistance, view.position, transform.forward(), camera.fieldOfView,
-                              aspect, sun.direction);
+                              quality.softShadows, quality.shadowDistance, view.position, transform.forward(),
+                              camera.fieldOfView, aspect, sun.direction);
     view.shadow = resources_->shadow_.get();
   }
   view.blobShadows = quality.shadowMapSize == 0 && nesting_ == 0;

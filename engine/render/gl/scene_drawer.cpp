@@ -19,6 +19,10 @@ constexpr std::string_view GlossinessProperty = "_Glossiness";
 constexpr std::string_view CubeProperty = "_Cube";
 constexpr std::string_view ReflectionTexProperty = "_ReflectionTex";
 constexpr std::string_view ProjMatrixProperty = "_ProjMatrix";
+/// Below this gloss a probe's reflection would add a few per cent at most (grass, dirt, matte
+/// walls), so those surfaces skip the cube map lookup, which is among the dearest a software
+/// rasteriser does per pixel.
+constexpr float MinProbeGloss = 0.2F;
 
 float glossOf(const Material& material) {
   if (material.hasFloat(GlossProperty)) {
@@ -194,16 +198,17 @@ void SceneDrawer::drawSky(const ViewParams& view, TextureResolver& textures) {
     api_->ActiveTexture(GL_TEXTURE0);
     api_->BindTexture(GL_TEXTURE_2D, panorama.id);
   }
-  // The full-screen triangle winds whichever way the view's faces do not: draw it unculled.
-  api_->Disable(GL_DEPTH_TEST);
+  // The full-screen triangle winds whichever way the view's faces do not: draw it unculled. It
+  // lies on the far plane, so the depth test keeps it to the pixels nothing opaque covered.
   api_->Disable(GL_CULL_FACE);
   api_->DepthMask(GL_FALSE);
+  api_->DepthFunc(GL_LEQUAL);
   api_->BindVertexArray(emptyVao_);
   api_->DrawArrays(GL_TRIANGLES, 0, 3);
   ++drawCalls_;
   api_->DepthMask(GL_TRUE);
-  api_->Enable(GL_DEPTH_TEST);
   api_->Enable(GL_CULL_FACE);
+  current_ = nullptr;
 }
 
 void SceneDrawer::gatherLights(const ViewParams& view, const SceneSnapshot& scene) {
@@ -360,8 +365,8 @@ void SceneDrawer::drawPending(const Pending& pending, const ViewParams& view, co
   BoundTexture reflection;
   if (variant.lit && view.reflections) {
     cube = textures.resolve(material.texture(CubeProperty));
-    if (cube.id == 0 && !scene.probes.empty()) {
-      // The nearest probe's cube map lights surfaces that bring none.
+    if (cube.id == 0 && !scene.probes.empty() && glossOf(material) >= MinProbeGloss) {
+      // The nearest probe's cube map lights glossy surfaces that bring none.
       const glm::vec3 centre(item.world[3]);
       const ProbeItem* nearest = &scene.probes.front();
       for (const ProbeItem& probe : scene.probes) {
@@ -456,9 +461,6 @@ void SceneDrawer::draw(const ViewParams& view, const SceneSnapshot& scene, Textu
       api_->Clear(GL_DEPTH_BUFFER_BIT);
       break;
   }
-  if (skyCovers) {
-    drawSky(view, textures);
-  }
 
   const std::array<glm::vec4, 6> planes = frustumPlanes(viewProjection_);
   opaque_.clear();
@@ -508,6 +510,11 @@ void SceneDrawer::draw(const ViewParams& view, const SceneSnapshot& scene, Textu
                    [](const Pending& a, const Pending& b) { return a.distance < b.distance; });
   for (const Pending& pending : opaque_) {
     drawPending(pending, view, scene, textures);
+  }
+  // The sky comes after the opaque surfaces and only where they left the far depth: on a software
+  // rasteriser its per-pixel work is paid only for the sky that shows, not under land and road.
+  if (skyCovers) {
+    drawSky(view, textures);
   }
   if (view.blobShadows) {
     drawBlobShadows(view, scene);

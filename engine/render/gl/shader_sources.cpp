@@ -17,10 +17,21 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vReflection;
+#ifdef HAS_SHADOW
+uniform mat4 uWorldToShadow;
+uniform float uShadowTexel;
+out vec3 vShadow;
+#endif
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = normalize(uNormalMatrix * aNormal);
+#ifdef HAS_SHADOW
+  // The sun's view is orthographic, so its coordinates vary linearly over a triangle: worked out
+  // here once a corner instead of once a pixel. The point is pushed out along the normal by about
+  // a texel, so that a lit surface never shadows itself.
+  vShadow = (uWorldToShadow * vec4(world.xyz + vNormal * (uShadowTexel * 1.5), 1.0)).xyz;
+#endif
   vUv = aUv * uMainST.xy + uMainST.zw;
   gl_Position = uViewProjection * world;
 #ifdef HAS_REFLECTION
@@ -60,25 +71,22 @@ uniform vec3 uFogColor;
 // Linear fog from x with 1 / (end - start) in y; z > 0: exponential fog of that density instead.
 uniform vec3 uFog;
 #ifdef HAS_SHADOW
+in vec3 vShadow;
 uniform sampler2DShadow uShadowMap;
-uniform mat4 uWorldToShadow;
-// The camera's position and the distance real shadows reach; one shadow texel in world units.
+// The camera's position and the distance real shadows reach.
 uniform vec4 uShadowFade;
-uniform float uShadowTexel;
 #endif
 out vec4 fragColor;
 
 #ifdef HAS_SHADOW
-// 1 where the sun reaches, 0 in full shadow. The lookup point is pushed out along the normal by
-// about a texel, so that a lit surface never shadows itself.
-float sunVisibility(vec3 n) {
-  vec3 world = vWorld + n * (uShadowTexel * 1.5);
-  vec4 p = uWorldToShadow * vec4(world, 1.0);
+// 1 where the sun reaches, 0 in full shadow.
+float sunVisibility() {
+  vec3 p = vShadow;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) {
     return 1.0;
   }
-  // Compared with linear filtering: one lookup gives a soft 2x2 comparison.
-  float lit = texture(uShadowMap, p.xyz);
+  // One comparison lookup: soft (2x2) where the map filters linearly, hard where it does not.
+  float lit = texture(uShadowMap, p);
   float fade = smoothstep(0.8, 1.0, length(vWorld - uShadowFade.xyz) / uShadowFade.w);
   return mix(lit, 1.0, fade);
 }
@@ -111,7 +119,7 @@ void main() {
 #ifdef HAS_SHADOW
     // The first directional light is the sun, the one the shadow map is drawn for.
     if (i == 0) {
-      radiance *= sunVisibility(n);
+      radiance *= sunVisibility();
     }
 #endif
     color += shade(albedo, n, v, -uDirectionalDirection[i], radiance, shininess, specular);

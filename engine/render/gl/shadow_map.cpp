@@ -47,9 +47,11 @@ bool ShadowMap::ensure(int size) {
   api_->BindTexture(GL_TEXTURE_2D, texture_);
   api_->TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
                    nullptr);
-  // Compared in hardware with linear filtering: each lookup is a soft 2x2 comparison.
+  // Compared in hardware with linear filtering: each lookup is a soft 2x2 comparison (`draw`
+  // turns it to one hard comparison when asked).
   api_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   api_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  soft_ = true;
   api_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   api_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   api_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -67,7 +69,7 @@ bool ShadowMap::ensure(int size) {
   return true;
 }
 
-void ShadowMap::draw(const SceneSnapshot& scene, MeshCache& meshes, int size, float distance,
+void ShadowMap::draw(const SceneSnapshot& scene, MeshCache& meshes, int size, bool soft, float distance,
                      const glm::vec3& eye, const glm::vec3& forward, float fovDegrees, float aspect,
                      const glm::vec3& sunDirection) {
   casters_ = 0;
@@ -82,6 +84,13 @@ void ShadowMap::draw(const SceneSnapshot& scene, MeshCache& meshes, int size, fl
   }
   if (!ensure(size)) {
     return;
+  }
+  if (soft != soft_) {
+    soft_ = soft;
+    const GLint filter = soft ? GL_LINEAR : GL_NEAREST;
+    api_->BindTexture(GL_TEXTURE_2D, texture_);
+    api_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    api_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   }
   // A sphere around the slice of the view from the camera out to `distance`: its centre sits
   // where the slice's near and far corners are equally far away.

@@ -29,8 +29,9 @@ class ShadowMap {
   /// into a `size`-square image fitted to the view of a camera at `eye` looking along `forward` with a
   /// vertical field of view `fovDegrees` and `aspect`. Leaves the framebuffer and viewport for the caller to
   /// bind again.
-  void draw(const SceneSnapshot& scene, MeshCache& meshes, int size, float distance, const glm::vec3& eye,
-            const glm::vec3& forward, float fovDegrees, float aspect, const glm::vec3& sunDirection);
+  void draw(const SceneSnapshot& scene, MeshCache& meshes, int size, bool soft, float distance,
+            const glm::vec3& eye, const glm::vec3& forward, float fovDegrees, float aspect,
+            const glm::vec3& sunDirection);
 
   /// World to shadow image: x, y and depth in 0..1.
   [[nodiscard]] const glm::mat4& worldToShadow() const { return worldToShadow_; }
@@ -52,6 +53,8 @@ class ShadowMap {
   GLuint framebuffer_ = 0;
   GLuint texture_ = 0;
   int size_ = 0;
+  /// The map is filtered linearly (soft edges) rather than read at the nearest texel.
+  bool soft_ = true;
   glm::mat4 worldToShadow_{1.0F};
   glm::vec4 fade_{0.0F};
   float texel_ = 0.0F;
