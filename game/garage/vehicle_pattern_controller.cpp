@@ -8,6 +8,7 @@
 #include "game/garage/vehicle_skins.hpp"
 #include "game/garage/vehicles_color_controller.hpp"
 #include "game/garage/vehicles_controller.hpp"
+#include "game/interface/object_switch.hpp"
 #include "game/menus/menu_objects.hpp"
 #include "game/menus/vehicle_lock_controller.hpp"
 #include "game/shell/pref_keys.hpp"
@@ -20,11 +21,11 @@ namespace {
 void pick(const std::vector<rw::ObjectHandle>& buttons, int index) {
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     if (const VehicleLockController* lock = lockOnButton(buttons, static_cast<int>(i))) {
-      setActiveIf(lock->hover, false);
+      setActive(lock->hover, false);
     }
   }
   if (VehicleLockController* lock = lockOnButton(buttons, index)) {
-    setActiveIf(lock->hover, true);
+    setActive(lock->hover, true);
     lock->Unlock();
   }
 }
@@ -32,7 +33,7 @@ void pick(const std::vector<rw::ObjectHandle>& buttons, int index) {
 void highlight(const std::vector<rw::ObjectHandle>& buttons, int index) {
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     if (const VehicleLockController* lock = lockOnButton(buttons, static_cast<int>(i))) {
-      setActiveIf(lock->hover, static_cast<int>(i) == index);
+      setActive(lock->hover, static_cast<int>(i) == index);
     }
   }
 }
@@ -127,7 +128,7 @@ void VehiclePatternController::buy(const std::vector<rw::ObjectHandle>& buttons,
   }
   if (engine().prefs().getInt(keys::TotalCoins) < lock->price) {
     if (const VehiclesController* carousel = vehicleController.get()) {
-      setActiveIf(carousel->NotEnoughCoinsDialog, true);
+      setActive(carousel->NotEnoughCoinsDialog, true);
     }
     return;
   }
