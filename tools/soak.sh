@@ -43,7 +43,7 @@ for pass in $(seq 1 "$passes"); do
   usage="$work/pass$pass.time"
   started=$(date +%s.%N)
   status=0
-  /usr/bin/time -v -o "$usage" "$build/ringway" --demo --levels "$levels" --data-dir "$data" >"$log" 2>&1 ||
+  /usr/bin/time -v -o "$usage" "$build/ringway" --demo --demo-overwrite --levels "$levels" --data-dir "$data" >"$log" 2>&1 ||
     status=$?
   seconds=$(awk -v a="$started" -v b="$(date +%s.%N)" 'BEGIN { print b - a }')
   peak=$(sed -n 's/^[[:space:]]*Maximum resident set size (kbytes): //p' "$usage")
