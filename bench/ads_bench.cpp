@@ -9,7 +9,6 @@
 #include "bench/bench_support.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/net/scripted_fetcher.hpp"
-#include "engine/platform/headless_platform.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "game/ads/ad_framework.hpp"
 #include "game/ads/ad_initializer.hpp"
@@ -56,8 +55,7 @@ std::string largeSettingsFile() {
 
 /// A headless engine with the framework installed over a scripted settings server.
 struct Session {
-  explicit Session(ringway::SandboxTiming timing = {})
-      : platform(folder.path()), prefs(folder.path() / "prefs.sqlite", log), engine(platform, prefs, log, 1) {
+  explicit Session(ringway::SandboxTiming timing = {}) {
     ringway::AdFrameworkSettings settings;
     settings.assetFolder = std::filesystem::path(RINGWAY_ASSET_DIR);
     settings.serverOverride = "http://ads.bench/";
@@ -65,12 +63,9 @@ struct Session {
     settings.sandbox = timing;
     framework = &ringway::installAdFramework(engine, std::move(settings));
   }
-  ringway::bench::ScratchFolder folder;
-  rw::Log log;
-  rw::HeadlessPlatform platform;
-  rw::PreferenceStore prefs;
+  ringway::bench::EngineHost host;
+  rw::Engine& engine = host.engine();
   std::shared_ptr<rw::net::ScriptedFetcher> fetcher = std::make_shared<rw::net::ScriptedFetcher>();
-  rw::Engine engine;
   ringway::AdFramework* framework = nullptr;
 };
 

@@ -1,14 +1,13 @@
-// Cost of a whole engine frame over 10 000 updating components, against the floor of calling the
-// same components' `update` in a bare loop.
+// Cost of a whole engine frame over 10 000 updating components, against two floors: the same
+// engine-allocated components' `update` called in a bare loop (the engine's memory layout, one
+// object every few hundred bytes), and a plain virtual loop over 10 000 components packed in one
+// `std::vector` (the best layout there is for virtual calls).
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <vector>
 
 #include "bench/bench_support.hpp"
 #include "engine/core/engine.hpp"
-#include "engine/platform/headless_platform.hpp"
-#include "engine/prefs/preference_store.hpp"
 
 namespace {
 
@@ -22,42 +21,30 @@ class Spinner : public rw::Component {
 };
 
 void BM_EngineFrameWith10000Updates(benchmark::State& state) {
-  ringway::bench::ScratchFolder folder;
-  rw::Log log;
-  rw::HeadlessPlatform platform(folder.path());
-  rw::PreferenceStore prefs(folder.path() / "prefs.sqlite", log);
-  rw::Engine engine(platform, prefs, 1);
-  engine.scenes().add("Bench", [](rw::Scene& scene) {
+  ringway::bench::EngineHost host;
+  host.loadScene([](rw::Scene& scene) {
     for (int i = 0; i < ComponentCount; ++i) {
       scene.create("Spinner").addComponent<Spinner>();
     }
   });
-  engine.scenes().load("Bench");
-  engine.tick(1.0F / 60.0F);
   for (auto _ : state) {
-    engine.tick(1.0F / 60.0F);
+    host.engine().tick(ringway::bench::Frame);
   }
   state.SetItemsProcessed(state.iterations() * ComponentCount);
 }
 BENCHMARK(BM_EngineFrameWith10000Updates);
 
-/// The floor: the same 10 000 components, called through their virtual `update` in a plain loop,
-/// with nothing else of a frame around it.
+/// The floor in the engine's layout: the same 10 000 components the engine updates, called
+/// through their virtual `update` in a plain loop, with nothing else of a frame around it.
 void BM_BareVirtualLoop10000(benchmark::State& state) {
-  ringway::bench::ScratchFolder folder;
-  rw::Log log;
-  rw::HeadlessPlatform platform(folder.path());
-  rw::PreferenceStore prefs(folder.path() / "prefs.sqlite", log);
-  rw::Engine engine(platform, prefs, 1);
+  ringway::bench::EngineHost host;
   std::vector<rw::Component*> components;
-  engine.scenes().add("Bench", [&components](rw::Scene& scene) {
+  host.loadScene([&components](rw::Scene& scene) {
     components.reserve(ComponentCount);
     for (int i = 0; i < ComponentCount; ++i) {
       components.push_back(&scene.create("Spinner").addComponent<Spinner>());
     }
   });
-  engine.scenes().load("Bench");
-  engine.tick(1.0F / 60.0F);
   for (auto _ : state) {
     for (rw::Component* component : components) {
       component->update();
@@ -67,5 +54,27 @@ void BM_BareVirtualLoop10000(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * ComponentCount);
 }
 BENCHMARK(BM_BareVirtualLoop10000);
+
+/// The floor in the best layout: 10 000 components of the same type packed one after another in
+/// a `std::vector`, called through their virtual `update` by base pointers in the same order.
+/// The pointers stop the compiler from calling `Spinner::update` directly.
+void BM_ContiguousVirtualLoop10000(benchmark::State& state) {
+  std::vector<Spinner> spinners(ComponentCount);
+  std::vector<rw::Component*> components;
+  components.reserve(ComponentCount);
+  for (Spinner& spinner : spinners) {
+    components.push_back(&spinner);
+  }
+  benchmark::DoNotOptimize(components.data());
+  for (auto _ : state) {
+    for (rw::Component* component : components) {
+      component->update();
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * ComponentCount);
+  state.counters["stride_bytes"] = static_cast<double>(sizeof(Spinner));
+}
+BENCHMARK(BM_ContiguousVirtualLoop10000);
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "app/game_session.hpp"
 #include "bench/bench_support.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/prefs/preference_store.hpp"
@@ -18,17 +17,15 @@
 
 namespace {
 
-constexpr float Frame = 1.0F / 60.0F;
 constexpr int LastLevel = 49;
 constexpr int FramesInFiveMinutes = 5 * 60 * 60;
 
 /// A headless game playing the last level on the autopilot.
 class AutopilotSession {
  public:
-  AutopilotSession() : session_(folder_.path(), 1) {
-    rw::Engine& engine = session_.engine();
-    session_.launch();
-    runUntil([&] { return engine.scenes().activeName() == ringway::scenes::MainMenu; }, 30.0F);
+  AutopilotSession() {
+    rw::Engine& engine = game_.engine();
+    game_.launchToMainMenu();
     engine.prefs().setInt(ringway::keys::TotalLevels, 50);
     engine.prefs().setInt(ringway::keys::UnlockedLevelsCount, 50);
     startLevel();
@@ -36,8 +33,8 @@ class AutopilotSession {
 
   /// One frame; a level that ended (time stopped on its result screen) starts again, untimed.
   void frame(benchmark::State& state) {
-    session_.frame(Frame);
-    if (session_.engine().timeScale() == 0.0F) {
+    game_.frame();
+    if (game_.engine().timeScale() == 0.0F) {
       state.PauseTiming();
       startLevel();
       state.ResumeTiming();
@@ -47,21 +44,13 @@ class AutopilotSession {
   [[nodiscard]] bool ready() const { return ready_; }
 
  private:
-  template <class Done>
-  bool runUntil(Done done, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / Frame) && !done(); ++i) {
-      session_.frame(Frame);
-    }
-    return done();
-  }
-
   void startLevel() {
-    rw::Engine& engine = session_.engine();
+    rw::Engine& engine = game_.engine();
     engine.setTimeScale(1.0F);
     engine.prefs().setInt(ringway::keys::SelectedLevel, LastLevel);
     ringway::ZOLTApplication::LoadLevel(engine, ringway::scenes::GamePlay);
-    runUntil([&] { return engine.scenes().activeName() == ringway::scenes::Loading; }, 5.0F);
-    ready_ = runUntil(
+    game_.runUntil([&] { return engine.scenes().activeName() == ringway::scenes::Loading; }, 5.0F);
+    ready_ = game_.runUntil(
         [&] {
           return engine.scenes().activeName() == ringway::scenes::GamePlay &&
                  rw::vehicle::findPlayerVehicle(engine).get() != nullptr;
@@ -72,8 +61,7 @@ class AutopilotSession {
     }
   }
 
-  ringway::bench::ScratchFolder folder_;
-  ringway::GameSession session_;
+  ringway::bench::GameHost game_;
   bool ready_ = false;
 };
 

@@ -7,29 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "app/window/screen_session.hpp"
 #include "bench/bench_support.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/platform/sdl_window.hpp"
-#include "engine/prefs/preference_store.hpp"
 #include "engine/ui/canvas.hpp"
-#include "game/shell/pref_keys.hpp"
 #include "game/shell/scene_names.hpp"
 
 namespace {
-
-using GlFinish = void (*)();
-
-constexpr int MediumQuality = 1;
-
-rw::WindowOptions offscreen720() {
-  rw::WindowOptions options;
-  options.offscreen = true;
-  options.width = 1280;
-  options.height = 720;
-  return options;
-}
 
 bool shows(rw::Engine& engine, const char* name) {
   const rw::GameObject* object = engine.findAny(name);
@@ -54,38 +38,22 @@ std::vector<rw::GameObject*> canvases(rw::Engine& engine) {
 template <class Ready>
 void screenFrames(benchmark::State& state, const char* scene, Ready ready) {
   std::string error;
-  auto window = rw::SdlWindow::open(offscreen720(), error);
-  if (window == nullptr) {
-    state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
+  auto host = ringway::bench::ScreenHost::open({1280, 720}, ringway::bench::Quality::Medium, error);
+  if (host == nullptr) {
+    state.SkipWithError(error.c_str());
     return;
   }
-  ringway::bench::ScratchFolder data;
-  ringway::window::ScreenSession session(*window, data.path(), 1);
-  if (session.problem()) {
-    state.SkipWithError(session.problem()->c_str());
-    return;
-  }
-  rw::Engine& engine = session.engine();
-  engine.prefs().setInt(ringway::keys::QualityLevel, MediumQuality);
-  session.launch(scene);
-  for (int i = 0; i < 600 && !ready(engine); ++i) {
-    engine.tick(1.0F / 60.0F);
-    window->swap();
-  }
-  if (!ready(engine)) {
+  if (!host->showUntil(scene, ready, 600)) {
     state.SkipWithError("the screen to time never showed");
     return;
   }
   if (state.range(0) == 0) {
-    for (rw::GameObject* canvas : canvases(engine)) {
+    for (rw::GameObject* canvas : canvases(host->engine())) {
       canvas->setActive(false);
     }
   }
-  const auto finish = reinterpret_cast<GlFinish>(rw::SdlWindow::procAddress("glFinish"));  // NOLINT
   for (auto _ : state) {
-    engine.tick(1.0F / 60.0F);
-    window->swap();
-    finish();
+    host->frame();
   }
 }
 

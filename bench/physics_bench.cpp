@@ -10,7 +10,6 @@
 #include "engine/physics/physics_listener.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigid_body.hpp"
-#include "engine/platform/headless_platform.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "vehicle/vehicle_controller.hpp"
 
@@ -26,18 +25,11 @@ class EntryCounter : public rw::Component, public rw::physics::PhysicsListener {
 };
 
 struct PhysicsScene {
-  ringway::bench::ScratchFolder folder;
-  rw::Log log;
-  rw::HeadlessPlatform platform{folder.path()};
-  rw::PreferenceStore prefs{folder.path() / "prefs.sqlite", log};
-  rw::Engine engine{platform, prefs, 1};
+  ringway::bench::EngineHost host;
+  rw::Engine& engine = host.engine();
   rw::physics::PhysicsWorld& world = rw::physics::installPhysics(engine);
 
-  explicit PhysicsScene(rw::SceneBuildStep build) {
-    engine.scenes().add("Bench", std::move(build));
-    engine.scenes().load("Bench");
-    engine.tick(Step);
-  }
+  explicit PhysicsScene(rw::SceneBuildStep build) { host.loadScene(std::move(build), 1, Step); }
 };
 
 rw::GameObject& box(rw::Scene& scene, const char* name, glm::vec3 position, glm::vec3 size, bool trigger) {

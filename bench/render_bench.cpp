@@ -7,13 +7,9 @@
 #include <imgui.h>
 
 #include <chrono>
-#include <memory>
 #include <string>
 
-#include "app/window/screen_session.hpp"
 #include "bench/bench_support.hpp"
-#include "engine/core/log.hpp"
-#include "engine/platform/sdl_window.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "engine/render/gl/gl_renderer.hpp"
 #include "engine/render/gl/overlay_drawer.hpp"
@@ -22,26 +18,18 @@
 
 namespace {
 
-using GlFinish = void (*)();
 using GlClearColor = void (*)(float, float, float, float);
 using GlClear = void (*)(unsigned);
 
-rw::WindowOptions offscreen720() {
-  rw::WindowOptions options;
-  options.offscreen = true;
-  options.width = 1280;
-  options.height = 720;
-  return options;
-}
+using ringway::bench::finishDrawing;
+using ringway::bench::Quality;
+using ringway::bench::ScreenHost;
 
-/// Waits for the rasteriser. Looked up for each window: SDL unloads the GL library with the last one.
-void finish() {
-  reinterpret_cast<GlFinish>(rw::SdlWindow::procAddress("glFinish"))();  // NOLINT
-}
+constexpr ringway::bench::ScreenSize Size720{1280, 720};
 
 void BM_ClearAndSwapFrame(benchmark::State& state) {
   std::string error;
-  auto window = rw::SdlWindow::open(offscreen720(), error);
+  auto window = ringway::bench::openOffscreen(Size720, error);
   if (window == nullptr) {
     state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
     return;
@@ -53,7 +41,7 @@ void BM_ClearAndSwapFrame(benchmark::State& state) {
     clearColor(0.1F, 0.2F, 0.3F, 1.0F);
     clear(0x00004000U | 0x00000100U);  // colour and depth
     window->swap();
-    finish();
+    finishDrawing();
   }
 }
 BENCHMARK(BM_ClearAndSwapFrame)
@@ -66,7 +54,7 @@ BENCHMARK(BM_ClearAndSwapFrame)
 /// window through the game's interface drawer, with nothing of the game.
 void BM_BareImGuiDemoFrame(benchmark::State& state) {
   std::string error;
-  auto window = rw::SdlWindow::open(offscreen720(), error);
+  auto window = ringway::bench::openOffscreen(Size720, error);
   if (window == nullptr) {
     state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
     return;
@@ -97,7 +85,7 @@ void BM_BareImGuiDemoFrame(benchmark::State& state) {
     ImGui::Render();
     drawer.draw(*ImGui::GetDrawData(), {1280, 720});
     window->swap();
-    finish();
+    finishDrawing();
   }
   ImGui::DestroyContext(context);
 }
@@ -111,35 +99,20 @@ BENCHMARK(BM_BareImGuiDemoFrame)
 /// `level` picks the level a driving scene shows (0 for the first).
 void sceneFrames(benchmark::State& state, const char* scene, int warmUpFrames, int level = 0) {
   std::string error;
-  auto window = rw::SdlWindow::open(offscreen720(), error);
-  if (window == nullptr) {
-    state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
+  auto host = ScreenHost::open(Size720, static_cast<Quality>(state.range(0)), error);
+  if (host == nullptr) {
+    state.SkipWithError(error.c_str());
     return;
   }
-  ringway::bench::ScratchFolder data;
-  ringway::window::ScreenSession session(*window, data.path(), 1);
-  if (session.problem()) {
-    state.SkipWithError(session.problem()->c_str());
-    return;
-  }
-  // Stored as a player would, so the run starts at it.
-  session.engine().prefs().setInt(ringway::keys::QualityLevel, static_cast<int>(state.range(0)));
-  session.engine().prefs().setInt(ringway::keys::SelectedLevel, level);
-  session.launch(scene);
-  for (int i = 0; i < warmUpFrames; ++i) {
-    session.engine().tick(1.0F / 60.0F);
-    window->swap();
-  }
-  if (session.engine().scenes().activeName() != scene) {
-    state.SkipWithError(("the scene on show is " + session.engine().scenes().activeName()).c_str());
+  host->engine().prefs().setInt(ringway::keys::SelectedLevel, level);
+  if (!host->show(scene, warmUpFrames)) {
+    state.SkipWithError(("the scene on show is " + host->engine().scenes().activeName()).c_str());
     return;
   }
   for (auto _ : state) {
-    session.engine().tick(1.0F / 60.0F);
-    window->swap();
-    finish();
+    host->frame();
   }
-  if (const auto* renderer = session.engine().system<rw::render::gl::GlRenderer>()) {
+  if (const auto* renderer = host->engine().system<rw::render::gl::GlRenderer>()) {
     state.counters["draw_calls"] = renderer->stats().drawCalls;
     state.counters["meshes"] = renderer->stats().items;
   }
@@ -181,22 +154,17 @@ BENCHMARK(BM_WetLevelInPlayFrame)
 /// drawn frame.
 void BM_StartupToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
-    ringway::bench::ScratchFolder data;
+    // The scratch data folder is made inside the timing too: one directory, next to nothing.
     const auto begin = std::chrono::steady_clock::now();
     std::string error;
-    auto window = rw::SdlWindow::open(offscreen720(), error);
-    if (window == nullptr) {
-      state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
+    auto host = ScreenHost::open(Size720, Quality::Medium, error);
+    if (host == nullptr) {
+      state.SkipWithError(error.c_str());
       return;
     }
-    {
-      ringway::window::ScreenSession session(*window, data.path(), 1);
-      session.launch();
-      session.engine().tick(1.0F / 60.0F);
-      window->swap();
-      finish();
-      state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
-    }
+    host->show({}, 0);
+    host->frame();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
   }
 }
 BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);

@@ -3,7 +3,6 @@
 
 #include "bench/bench_support.hpp"
 #include "engine/core/engine.hpp"
-#include "engine/platform/headless_platform.hpp"
 #include "engine/prefs/preference_store.hpp"
 
 namespace {
@@ -17,19 +16,13 @@ class Timer : public rw::Component {
 };
 
 struct World {
-  ringway::bench::ScratchFolder folder;
-  rw::Log log;
-  rw::HeadlessPlatform platform{folder.path()};
-  rw::PreferenceStore prefs{folder.path() / "prefs.sqlite", log};
-  rw::Engine engine{platform, prefs, 1};
+  ringway::bench::EngineHost host;
+  rw::Engine& engine = host.engine();
   rw::Handle<Timer> timer;
 
   World() {
-    engine.scenes().add("Bench", [this](rw::Scene& scene) {
-      timer = scene.create("Timer").addComponent<Timer>().handleAs<Timer>();
-    });
-    engine.scenes().load("Bench");
-    engine.tick(1.0F / 60.0F);
+    host.loadScene(
+        [this](rw::Scene& scene) { timer = scene.create("Timer").addComponent<Timer>().handleAs<Timer>(); });
   }
 };
 

@@ -6,7 +6,6 @@
 
 #include "bench/bench_support.hpp"
 #include "engine/core/engine.hpp"
-#include "engine/platform/headless_platform.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -52,24 +51,12 @@ void buildScreen(rw::Scene& scene) {
 
 class Screen {
  public:
-  Screen()
-      : platform_(folder_.path()),
-        prefs_(folder_.path() / "prefs.sqlite", log_),
-        engine_(platform_, prefs_, 1) {
-    ui_ = &rw::ui::installInterface(engine_);
-    engine_.scenes().add("Bench", buildScreen);
-    engine_.scenes().load("Bench");
-    engine_.tick(1.0F / 60.0F);
-  }
+  Screen() : ui_(&rw::ui::installInterface(host_.engine())) { host_.loadScene(buildScreen); }
   rw::ui::InterfaceSystem& ui() { return *ui_; }
-  rw::Engine& engine() { return engine_; }
+  rw::Engine& engine() { return host_.engine(); }
 
  private:
-  ringway::bench::ScratchFolder folder_;
-  rw::Log log_;
-  rw::HeadlessPlatform platform_;
-  rw::PreferenceStore prefs_;
-  rw::Engine engine_;
+  ringway::bench::EngineHost host_;
   rw::ui::InterfaceSystem* ui_ = nullptr;
 };
 
