@@ -8,7 +8,9 @@
 
 #include "app/data_folder.hpp"
 #include "app/game_session.hpp"
+#include "app/run_hash.hpp"
 #include "app/stop_signal.hpp"
+#include "engine/core/date_clock.hpp"
 #include "engine/ui/button.hpp"
 #include "game/driving/autopilot.hpp"
 #include "game/driving/gameplay_screens_handler.hpp"
@@ -26,6 +28,10 @@ namespace {
 
 /// A level that takes longer than its countdown plus the result screens' wait has gone wrong.
 constexpr double LevelLimitSeconds = 330.0;
+
+/// The demo's calendar starts here whatever the date, so that the dates it stores, and with them
+/// its run hash, are the same on every run of the same seed.
+constexpr const char* CalendarStart = "2026-12-01 10:00:00";
 
 enum class Outcome { Completed, Failed, TimeUp, Stuck };
 
@@ -191,10 +197,14 @@ int playDemo(const DemoSettings& settings, std::ostream& out, std::ostream& err)
   int completed = 0;
   double driven = 0.0;
   int coins = 0;
+  std::string hash;
   {
     GameSession session(folder, settings.seed, settings.adsServer);
     Demo demo(session, settings.fps, out);
     rw::Engine& engine = session.engine();
+    if (const auto start = rw::DateClock::parse(CalendarStart)) {
+      engine.clock().set(*start);
+    }
     session.launch();
     demo.runUntil([&] { return engine.scenes().activeName() == scenes::MainMenu; }, 30.0);
     // What the level selection writes when it opens on a fresh install.
@@ -233,12 +243,13 @@ int playDemo(const DemoSettings& settings, std::ostream& out, std::ostream& err)
       }
     }
     coins = engine.prefs().getInt(keys::TotalCoins);
+    hash = runHash(session, folder);
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   char summary[200];
   std::snprintf(summary, sizeof summary, "Demo: %d of %d levels completed, %d coins, %.0f s driven in %.1f s",
                 completed, settings.levels, coins, driven, seconds);
-  out << summary << std::endl;
+  out << summary << '\n' << "run hash: " << hash << std::endl;
   if (temporary) {
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);

@@ -22,7 +22,8 @@ struct DemoSettings {
 };
 
 /// The autopilot plays the task levels one after another through the real scene flow, headless,
-/// printing one line per level and a summary. Returns 0 when every level was completed, 1 when
+/// printing one line per level, a summary and the run hash (`runHash`: two runs of the same seed
+/// and level count print the same one). Returns 0 when every level was completed, 1 when
 /// one was not, 2 (with the reason on `err`) when the data folder cannot or may not be used.
 int playDemo(const DemoSettings& settings, std::ostream& out, std::ostream& err);
 

@@ -101,7 +101,8 @@ constexpr std::array<OptionEntry, 17> Options{{
      }},
     {"--demo", "",
      "the autopilot plays the levels headless from a fresh start and\n"
-     "prints one line per level and a summary\n"
+     "prints one line per level, a summary and \"run hash: H\" (the same\n"
+     "for two runs of the same --seed and --levels)\n"
      "(in a temporary folder unless --data-dir names one; a folder\n"
      "holding saved progress is refused, exit 2)\n",
      [](Reading& r, std::string_view) -> Problem {

@@ -7,6 +7,7 @@
 
 #include "app/data_folder.hpp"
 #include "app/game_session.hpp"
+#include "app/run_hash.hpp"
 #include "app/scenario/availability.hpp"
 #include "app/scenario/condition_check.hpp"
 #include "app/scenario/parser.hpp"
@@ -129,6 +130,9 @@ RunSummary ScenarioRunner::run(const Script& script) {
       summary_.stopped = true;
       break;
     }
+  }
+  if (session_) {
+    summary_.runHash = runHash(*session_, settings_.dataFolder);
   }
   session_.reset();
   return summary_;
@@ -486,6 +490,12 @@ bool ScenarioRunner::setClock(const Command& command) {
 
 int runScenarioFile(const std::filesystem::path& file, const RunSettings& settings, std::ostream& out,
                     std::ostream& err) {
+  RunSummary ignored;
+  return runScenarioFile(file, settings, out, err, ignored);
+}
+
+int runScenarioFile(const std::filesystem::path& file, const RunSettings& settings, std::ostream& out,
+                    std::ostream& err, RunSummary& summaryOut) {
   std::error_code error;
   const auto size = std::filesystem::file_size(file, error);
   if (error || !std::filesystem::is_regular_file(file, error)) {
@@ -522,6 +532,7 @@ int runScenarioFile(const std::filesystem::path& file, const RunSettings& settin
 
   ScenarioRunner runner(settings, out);
   const RunSummary summary = runner.run(parsed.script);
+  summaryOut = summary;
   if (stopRequested()) {
     // The session has ended and flushed the store; what ran so far is reported as usual.
     out << summary.passed << " passed, " << summary.failed << " failed; stopped by " << stopSignalName()

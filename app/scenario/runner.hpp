@@ -43,6 +43,8 @@ struct RunSummary {
   /// The run could not be carried out at all (a `fresh` refused on a folder that is not the
   /// game's): the file's fault, like a parse error, not a failed expectation.
   bool unusable = false;
+  /// `runHash` of the last session, taken as the run ended; empty when no session was opened.
+  std::string runHash;
   [[nodiscard]] bool ok() const { return failed == 0 && !stopped; }
 };
 
@@ -93,5 +95,9 @@ class ScenarioRunner {
 /// be run go to `err`.
 int runScenarioFile(const std::filesystem::path& file, const RunSettings& settings, std::ostream& out,
                     std::ostream& err);
+/// The same, handing back the run's summary (with its run hash); `summary` stays as it was when
+/// the file could not be run.
+int runScenarioFile(const std::filesystem::path& file, const RunSettings& settings, std::ostream& out,
+                    std::ostream& err, RunSummary& summary);
 
 }  // namespace ringway::scenario

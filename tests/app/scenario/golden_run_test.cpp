@@ -1,7 +1,7 @@
 // A golden run: the same scenario, with downloads from a loopback server and three levels
 // driven by the autopilot, gives the same preferences and the same log every time, on a quiet
-// machine and on a busy one. Downloads complete at a fixed run time after they were asked for
-// (the runner waits for late bytes), so how fast the machine is cannot change what the game sees.
+// machine and on a busy one, and so the same run hash. Downloads complete at a fixed run time after they were
+// asked for (the runner waits for late bytes), so how fast the machine is cannot change what the game sees.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -63,7 +63,7 @@ class GoldenRunTest : public ::testing::Test {
   }
 
   /// Plays the scenario in a fresh data folder and returns what it printed: its dumps of the
-  /// preferences and the log, and its summary.
+  /// preferences and the log, and its summary. `lastHash_` receives the run hash.
   std::string play(const std::string& name) {
     std::ostringstream script;
     // The date clock is set, so that dates stored by the run do not follow the wall clock.
@@ -76,8 +76,10 @@ class GoldenRunTest : public ::testing::Test {
     std::ofstream(file) << script.str();
     std::ostringstream out;
     std::ostringstream err;
-    const int status =
-        scenario::runScenarioFile(file, scenario::RunSettings{data_.path() / name, 60, 7, {}}, out, err);
+    scenario::RunSummary summary;
+    const int status = scenario::runScenarioFile(file, scenario::RunSettings{data_.path() / name, 60, 7, {}},
+                                                 out, err, summary);
+    lastHash_ = summary.runHash;
     EXPECT_EQ(status, 0) << out.str() << err.str();
     // The run's own folder is named in the log; it is the one thing allowed to differ.
     std::string printed = out.str();
@@ -90,17 +92,23 @@ class GoldenRunTest : public ::testing::Test {
 
   TempDir data_;
   std::unique_ptr<tools::FaultServer> server_;
+  std::string lastHash_;
 };
 
 TEST_F(GoldenRunTest, TheSameScenarioGivesTheSamePrefsAndLogOnAQuietAndABusyMachine) {
   const std::string golden = play("quiet-1");
+  const std::string goldenHash = lastHash_;
   ASSERT_NE(golden.find("All Ads Are Loaded"), std::string::npos) << golden;
   ASSERT_NE(golden.find("UnlockedLevelsCount int 4"), std::string::npos) << golden;
+  ASSERT_EQ(goldenHash.size(), 16U) << goldenHash;
   EXPECT_EQ(play("quiet-2"), golden);
+  EXPECT_EQ(lastHash_, goldenHash) << "each run has its own data folder; the hash must not see it";
   {
     const BusyMachine busy;
     EXPECT_EQ(play("busy-1"), golden);
+    EXPECT_EQ(lastHash_, goldenHash);
     EXPECT_EQ(play("busy-2"), golden);
+    EXPECT_EQ(lastHash_, goldenHash);
   }
 }
 
