@@ -1,6 +1,7 @@
 #include "app/scenario/runner.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -138,185 +139,257 @@ RunSummary ScenarioRunner::run(const Script& script) {
   return summary_;
 }
 
-bool ScenarioRunner::execute(const Command& command) {
-  switch (command.kind) {
-    case CommandKind::Fresh: {
-      session_.reset();
-      if (auto error = DataFolder::empty(settings_.dataFolder)) {
-        summary_.unusable = true;
-        return fail(command, *error);
-      }
-      return true;
-    }
-    case CommandKind::Server:
-      adsServer_ = command.text;
-      if (session_) {
-        if (AdFramework* ads = adFramework(session_->engine());
-            ads == nullptr || !ads->setServerOverride(adsServer_)) {
-          return fail(command, "the advertisement server address was refused");
-        }
-      }
-      return true;
-    case CommandKind::Prefs:
-      writePreference(session().prefs(), command.prefsKey, command.values.at(0));
-      return true;
-    case CommandKind::Launch:
-      if (!session().launch(command.scene)) {
-        return fail(command, "there is no scene named \"" + command.scene + "\"");
-      }
-      // The first frame performs the load, so the scene is live for the next command.
-      runFrames(1);
-      return true;
-    case CommandKind::Expect:
-    case CommandKind::Until:
-      return command.kind == CommandKind::Expect ? expectation(command) : waitUntil(command);
-    case CommandKind::Call:
-      return call(command);
-    case CommandKind::Click:
-      return click(command);
-    case CommandKind::Type:
-      return type(command);
-    case CommandKind::Select:
-      return select(command);
-    case CommandKind::ClockForward:
-      session().engine().clock().advanceHours(command.number);
-      return true;
-    case CommandKind::ClockSet:
-      return setClock(command);
-    default:
-      break;
+/// The runner's commands, one row per `CommandKind` in its order: what each needs before it can
+/// run and what it does. A friend of the runner, so that the rows can reach its parts.
+struct ScenarioCommands {
+  enum class Needs : std::uint8_t {
+    /// Runs at any point (it creates the session when it needs one, or checks by itself).
+    Nothing,
+    /// Fails with "the game has not been launched" before a `launch`.
+    Game,
+    /// As `Game`, and only in a run that draws: screened out before the run starts.
+    Drawing,
+  };
+
+  struct Row {
+    CommandKind kind;
+    Needs needs;
+    /// False when the run cannot go on.
+    bool (*run)(ScenarioRunner& runner, const Command& command);
+  };
+
+  /// The launched session; only called for rows that need the game.
+  static GameSession& game(ScenarioRunner& r) { return *r.session_; }
+  static rw::Input& input(ScenarioRunner& r) { return game(r).engine().input(); }
+  static glm::vec2 point(const Command& c) {
+    return {static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])};
+  }
+  /// Key names are checked by the parser, so the lookup always finds one.
+  static rw::Key key(const Command& c) { return *rw::keyFromName(c.keyName); }
+  /// For rows that act and cannot fail.
+  template <class Act>
+  static bool done(Act act) {
+    act();
+    return true;
   }
 
-  GameSession* game = launchedSession(command);
-  if (game == nullptr) {
+  static bool fresh(ScenarioRunner& r, const Command& c) {
+    r.session_.reset();
+    if (auto error = DataFolder::empty(r.settings_.dataFolder)) {
+      r.summary_.unusable = true;
+      return r.fail(c, *error);
+    }
+    return true;
+  }
+
+  static bool server(ScenarioRunner& r, const Command& c) {
+    r.adsServer_ = c.text;
+    if (r.session_) {
+      if (AdFramework* ads = adFramework(r.session_->engine());
+          ads == nullptr || !ads->setServerOverride(r.adsServer_)) {
+        return r.fail(c, "the advertisement server address was refused");
+      }
+    }
+    return true;
+  }
+
+  static bool launch(ScenarioRunner& r, const Command& c) {
+    if (!r.session().launch(c.scene)) {
+      return r.fail(c, "there is no scene named \"" + c.scene + "\"");
+    }
+    // The first frame performs the load, so the scene is live for the next command.
+    r.runFrames(1);
+    return true;
+  }
+
+  static bool autopilot(ScenarioRunner& r, const Command& c) {
+    rw::vehicle::VehicleController* vehicle = rw::vehicle::findPlayerVehicle(game(r).engine()).get();
+    if (vehicle == nullptr) {
+      return r.fail(c, "there is no player vehicle for the autopilot");
+    }
+    rw::GameObject& car = vehicle->gameObject();
+    auto* pilot = car.getComponent<Autopilot>();
+    if (pilot == nullptr && c.flag) {
+      pilot = &car.addComponent<Autopilot>();
+    }
+    if (pilot != nullptr) {
+      pilot->setEnabled(c.flag);
+    }
+    return true;
+  }
+
+  static bool ads(ScenarioRunner& r, const Command& c) {
+    AdFramework* ads = adFramework(game(r).engine());
+    if (ads == nullptr || !ads->sandbox().setFill(c.network, c.flag)) {
+      return r.fail(c, "no advertisement network named \"" + c.network + "\"");
+    }
+    return true;
+  }
+
+  static bool video(ScenarioRunner& r, const Command& c) {
+    AdFramework* ads = adFramework(game(r).engine());
+    if (ads == nullptr) {
+      return r.fail(c, "this build has no advertisement framework");
+    }
+    ads->sandbox().setNextVideoResult(c.video == VideoOutcome::Finished  ? RewardedResult::Finished
+                                      : c.video == VideoOutcome::Skipped ? RewardedResult::Skipped
+                                                                         : RewardedResult::Failed);
+    return true;
+  }
+
+  static bool drive(ScenarioRunner& r, const Command& c) {
+    rw::vehicle::VehicleController* vehicle = rw::vehicle::findPlayerVehicle(game(r).engine()).get();
+    if (vehicle == nullptr) {
+      return r.fail(c, "there is no player vehicle to drive");
+    }
+    vehicle->setExternalInput(static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1]),
+                              static_cast<float>(c.numbers[2]));
+    return true;
+  }
+
+  static bool logClear(ScenarioRunner& r, const Command& /*c*/) {
+    game(r).log().markRead();
+    if (auto* audio = game(r).engine().system<rw::audio::AudioSystem>()) {
+      audio->markPlayed();
+    }
+    return true;
+  }
+
+  static bool screenshot(ScenarioRunner& r, const Command& c) {
+    rw::render::RenderDevice* device = rw::render::renderDevice(game(r).engine());
+    const ScreenshotFolder* folder = screenshotFolder(game(r).engine());
+    if (device == nullptr || folder == nullptr) {
+      return r.fail(c, "nothing is drawn in this run (see the log)");
+    }
+    const ScreenshotTarget target = folder->claim(c.text);
+    if (!target.file) {
+      return r.fail(c, target.error);
+    }
+    if (auto error = device->captureScreenshot(*target.file, 1)) {
+      std::error_code ignored;
+      std::filesystem::remove(*target.file, ignored);
+      return r.fail(c, *error);
+    }
+    return true;
+  }
+
+  static constexpr std::array rows{
+      Row{CommandKind::Fresh, Needs::Nothing, fresh},
+      Row{CommandKind::Server, Needs::Nothing, server},
+      Row{CommandKind::Prefs, Needs::Nothing,
+          [](ScenarioRunner& r, const Command& c) {
+            return done([&] { writePreference(r.session().prefs(), c.prefsKey, c.values.at(0)); });
+          }},
+      Row{CommandKind::Launch, Needs::Nothing, launch},
+      Row{CommandKind::Frames, Needs::Game,
+          [](ScenarioRunner& r, const Command& c) { return done([&] { r.runFrames(c.frames); }); }},
+      Row{CommandKind::Wait, Needs::Game,
+          [](ScenarioRunner& r, const Command& c) {
+            return done([&] { r.runFrames(framesFor(c.number, r.settings_.fps)); });
+          }},
+      // Both count their own outcome, a missing launch included.
+      Row{CommandKind::Until, Needs::Nothing,
+          [](ScenarioRunner& r, const Command& c) { return r.waitUntil(c); }},
+      Row{CommandKind::Expect, Needs::Nothing,
+          [](ScenarioRunner& r, const Command& c) { return r.expectation(c); }},
+      Row{CommandKind::Call, Needs::Game, [](ScenarioRunner& r, const Command& c) { return r.call(c); }},
+      Row{CommandKind::Click, Needs::Game, [](ScenarioRunner& r, const Command& c) { return r.click(c); }},
+      Row{CommandKind::Type, Needs::Game, [](ScenarioRunner& r, const Command& c) { return r.type(c); }},
+      Row{CommandKind::Select, Needs::Game, [](ScenarioRunner& r, const Command& c) { return r.select(c); }},
+      Row{CommandKind::Key, Needs::Game,
+          [](ScenarioRunner& r, const Command& c) { return done([&] { input(r).tapKey(key(c)); }); }},
+      Row{CommandKind::KeyDown, Needs::Game,
+          [](ScenarioRunner& r, const Command& c) { return done([&] { input(r).pressKey(key(c)); }); }},
+      Row{CommandKind::KeyUp, Needs::Game,
+          [](ScenarioRunner& r, const Command& c) { return done([&] { input(r).releaseKey(key(c)); }); }},
+      Row{CommandKind::Pointer, Needs::Game,
+          [](ScenarioRunner& r, const Command& c) {
+            return done([&] { input(r).setMousePosition(point(c)); });
+          }},
+      Row{CommandKind::PointerDown, Needs::Game,
+          [](ScenarioRunner& r, const Command&) { return done([&] { input(r).pressMouse(0); }); }},
+      Row{CommandKind::PointerUp, Needs::Game,
+          [](ScenarioRunner& r, const Command&) { return done([&] { input(r).releaseMouse(0); }); }},
+      Row{CommandKind::Mouse, Needs::Game,
+          [](ScenarioRunner& r, const Command& c) {
+            return done([&] { input(r).addMouseMotion(point(c).x, point(c).y); });
+          }},
+      Row{CommandKind::Scroll, Needs::Game,
+          [](ScenarioRunner& r, const Command& c) {
+            return done([&] { input(r).addScroll(static_cast<float>(c.number)); });
+          }},
+      Row{CommandKind::Touch, Needs::Game,
+          [](ScenarioRunner& r, const Command& c) { return done([&] { input(r).touchAt(point(c)); }); }},
+      Row{CommandKind::TouchEnd, Needs::Game,
+          [](ScenarioRunner& r, const Command&) { return done([&] { input(r).touchEnd(); }); }},
+      Row{CommandKind::Tilt, Needs::Game,
+          [](ScenarioRunner& r, const Command& c) {
+            return done([&] {
+              input(r).setAcceleration({static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1]),
+                                        static_cast<float>(c.numbers[2])});
+            });
+          }},
+      Row{CommandKind::Drive, Needs::Game, drive},
+      Row{CommandKind::Autopilot, Needs::Game, autopilot},
+      Row{CommandKind::Ads, Needs::Game, ads},
+      Row{CommandKind::Video, Needs::Game, video},
+      Row{CommandKind::ClockForward, Needs::Nothing,
+          [](ScenarioRunner& r, const Command& c) {
+            return done([&] { r.session().engine().clock().advanceHours(c.number); });
+          }},
+      Row{CommandKind::ClockSet, Needs::Nothing,
+          [](ScenarioRunner& r, const Command& c) { return r.setClock(c); }},
+      Row{CommandKind::Timescale, Needs::Game,
+          [](ScenarioRunner& r, const Command& c) {
+            return done([&] { game(r).engine().setTimeScale(static_cast<float>(c.number)); });
+          }},
+      Row{CommandKind::LogClear, Needs::Game, logClear},
+      Row{CommandKind::DumpPrefs, Needs::Game,
+          [](ScenarioRunner& r, const Command&) { return done([&] { dumpPrefs(r.out_, game(r)); }); }},
+      Row{CommandKind::DumpObjects, Needs::Game,
+          [](ScenarioRunner& r, const Command&) { return done([&] { dumpObjects(r.out_, game(r)); }); }},
+      Row{CommandKind::DumpLog, Needs::Game,
+          [](ScenarioRunner& r, const Command&) { return done([&] { dumpLog(r.out_, game(r)); }); }},
+      Row{CommandKind::Screenshot, Needs::Drawing, screenshot},
+  };
+
+  /// The row of `kind`; null for a kind the table lacks (a compile-time check keeps that from
+  /// happening, but a value cast from outside the enum would).
+  static const Row* find(CommandKind kind) {
+    const auto index = static_cast<std::size_t>(kind);
+    return index < rows.size() ? &rows[index] : nullptr;
+  }
+};
+
+namespace {
+
+/// Every kind has its row, at its own index.
+constexpr bool everyKindInOrder() {
+  for (std::size_t i = 0; i < ScenarioCommands::rows.size(); ++i) {
+    if (static_cast<std::size_t>(ScenarioCommands::rows[i].kind) != i) {
+      return false;
+    }
+  }
+  return ScenarioCommands::rows.size() == static_cast<std::size_t>(CommandKind::Screenshot) + 1;
+}
+static_assert(everyKindInOrder(), "the command table lists every CommandKind once, in its order");
+
+}  // namespace
+
+bool commandNeedsDrawing(CommandKind kind) {
+  const ScenarioCommands::Row* row = ScenarioCommands::find(kind);
+  return row != nullptr && row->needs == ScenarioCommands::Needs::Drawing;
+}
+
+bool ScenarioRunner::execute(const Command& command) {
+  const ScenarioCommands::Row* row = ScenarioCommands::find(command.kind);
+  if (row == nullptr) {
+    return fail(command, "'" + std::string(commandWord(command.kind)) + "' is not available in this build");
+  }
+  if (row->needs != ScenarioCommands::Needs::Nothing && launchedSession(command) == nullptr) {
     return false;
   }
-  rw::Input& input = game->engine().input();
-  const auto key = rw::keyFromName(command.keyName);
-  switch (command.kind) {
-    case CommandKind::Frames:
-      runFrames(command.frames);
-      break;
-    case CommandKind::Wait:
-      runFrames(framesFor(command.number, settings_.fps));
-      break;
-    case CommandKind::Key:
-      input.tapKey(*key);
-      break;
-    case CommandKind::KeyDown:
-      input.pressKey(*key);
-      break;
-    case CommandKind::KeyUp:
-      input.releaseKey(*key);
-      break;
-    case CommandKind::Pointer:
-      input.setMousePosition(
-          {static_cast<float>(command.numbers[0]), static_cast<float>(command.numbers[1])});
-      break;
-    case CommandKind::PointerDown:
-      input.pressMouse(0);
-      break;
-    case CommandKind::PointerUp:
-      input.releaseMouse(0);
-      break;
-    case CommandKind::Mouse:
-      input.addMouseMotion(static_cast<float>(command.numbers[0]), static_cast<float>(command.numbers[1]));
-      break;
-    case CommandKind::Scroll:
-      input.addScroll(static_cast<float>(command.number));
-      break;
-    case CommandKind::Touch:
-      input.touchAt({static_cast<float>(command.numbers[0]), static_cast<float>(command.numbers[1])});
-      break;
-    case CommandKind::TouchEnd:
-      input.touchEnd();
-      break;
-    case CommandKind::Tilt:
-      input.setAcceleration({static_cast<float>(command.numbers[0]), static_cast<float>(command.numbers[1]),
-                             static_cast<float>(command.numbers[2])});
-      break;
-    case CommandKind::Timescale:
-      game->engine().setTimeScale(static_cast<float>(command.number));
-      break;
-    case CommandKind::Autopilot: {
-      rw::vehicle::VehicleController* vehicle = rw::vehicle::findPlayerVehicle(game->engine()).get();
-      if (vehicle == nullptr) {
-        return fail(command, "there is no player vehicle for the autopilot");
-      }
-      rw::GameObject& car = vehicle->gameObject();
-      auto* pilot = car.getComponent<Autopilot>();
-      if (pilot == nullptr && command.flag) {
-        pilot = &car.addComponent<Autopilot>();
-      }
-      if (pilot != nullptr) {
-        pilot->setEnabled(command.flag);
-      }
-      break;
-    }
-    case CommandKind::Ads: {
-      AdFramework* ads = adFramework(game->engine());
-      if (ads == nullptr || !ads->sandbox().setFill(command.network, command.flag)) {
-        return fail(command, "no advertisement network named \"" + command.network + "\"");
-      }
-      break;
-    }
-    case CommandKind::Video: {
-      AdFramework* ads = adFramework(game->engine());
-      if (ads == nullptr) {
-        return fail(command, "this build has no advertisement framework");
-      }
-      ads->sandbox().setNextVideoResult(command.video == VideoOutcome::Finished  ? RewardedResult::Finished
-                                        : command.video == VideoOutcome::Skipped ? RewardedResult::Skipped
-                                                                                 : RewardedResult::Failed);
-      break;
-    }
-    case CommandKind::Drive: {
-      rw::vehicle::VehicleController* vehicle = rw::vehicle::findPlayerVehicle(game->engine()).get();
-      if (vehicle == nullptr) {
-        return fail(command, "there is no player vehicle to drive");
-      }
-      vehicle->setExternalInput(static_cast<float>(command.numbers[0]),
-                                static_cast<float>(command.numbers[1]),
-                                static_cast<float>(command.numbers[2]));
-      break;
-    }
-    case CommandKind::LogClear:
-      game->log().markRead();
-      if (auto* audio = game->engine().system<rw::audio::AudioSystem>()) {
-        audio->markPlayed();
-      }
-      break;
-    case CommandKind::DumpPrefs:
-      dumpPrefs(out_, *game);
-      break;
-    case CommandKind::DumpObjects:
-      dumpObjects(out_, *game);
-      break;
-    case CommandKind::DumpLog:
-      dumpLog(out_, *game);
-      break;
-    case CommandKind::Screenshot: {
-      rw::render::RenderDevice* device = rw::render::renderDevice(game->engine());
-      const ScreenshotFolder* folder = screenshotFolder(game->engine());
-      if (device == nullptr || folder == nullptr) {
-        return fail(command, "nothing is drawn in this run (see the log)");
-      }
-      const ScreenshotTarget target = folder->claim(command.text);
-      if (!target.file) {
-        return fail(command, target.error);
-      }
-      if (auto error = device->captureScreenshot(*target.file, 1)) {
-        std::error_code ignored;
-        std::filesystem::remove(*target.file, ignored);
-        return fail(command, *error);
-      }
-      break;
-    }
-    default:
-      // Screened out before the run by findUnavailable.
-      return fail(command, "not available in this build");
-  }
-  return true;
+  return row->run(*this, command);
 }
 
 bool ScenarioRunner::expectation(const Command& command) {

@@ -55,6 +55,8 @@ struct RunSummary {
 /// "FAIL line N: <line> — actual: <what was found>"; `dump` commands print there too.
 class ScenarioRunner {
  public:
+  friend struct ScenarioCommands;
+
   ScenarioRunner(RunSettings settings, std::ostream& out);
   ~ScenarioRunner();
   ScenarioRunner(const ScenarioRunner&) = delete;
@@ -89,6 +91,10 @@ class ScenarioRunner {
   /// From the `server` command: the settings server's base address for this run.
   std::string adsServer_;
 };
+
+/// Whether a command of this kind can only run where the game draws (`screenshot`): read from the
+/// runner's command table, which says what every command needs.
+[[nodiscard]] bool commandNeedsDrawing(CommandKind kind);
 
 /// Reads, checks and runs a scenario file; prints the summary line and returns the exit status
 /// (0 all held, 1 something failed, 2 the file could not be run). Messages for a file that cannot
