@@ -614,7 +614,11 @@ Command readCommand(const std::vector<Token>& tokens) {
     return !word.quoted && s.word == word.text;
   });
   if (syntax == commandSyntax.end()) {
-    fail("unknown command " + quoted(word.raw));
+    std::string known;
+    for (const CommandSyntax& each : commandSyntax) {
+      known += (known.empty() ? "" : ", ") + std::string(each.word);
+    }
+    fail("unknown command " + quoted(word.raw) + " (the commands: " + known + ")");
   }
   Args args(tokens, syntax->usage);
   Command command;

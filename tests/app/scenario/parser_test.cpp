@@ -280,7 +280,8 @@ TEST(Parser, RejectsBadLinesWithAReason) {
     std::string_view reason;
   };
   const Case cases[] = {
-      {"jump 3", "unknown command 'jump'"},
+      {"jump 3", "unknown command 'jump' (the commands: fresh, server, prefs, launch, frames,"},
+      {"jump 3", ", dump, screenshot)"},
       {"\"launch\"", "unknown command '\"launch\"'"},
       {"Launch", "unknown command 'Launch'"},
       {"fresh now", "too many arguments, starting at 'now' (usage: fresh)"},
