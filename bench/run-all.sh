@@ -6,6 +6,7 @@
 #   bench/run-all.sh                 5 repetitions of everything
 #   REPETITIONS=3 bench/run-all.sh   fewer
 #   JOBS=4 bench/run-all.sh          build with 4 jobs (default 5)
+#   NOTE="..." bench/run-all.sh      a sentence on what else ran on the machine, for the table
 set -eu
 
 cd "$(dirname "$0")/.."
@@ -28,5 +29,6 @@ machine="$(uname -m), $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | 
   --cores "$(nproc)" \
   --load-before "$load_before" \
   --load-after "$load_after" \
-  --machine "$machine"
+  --machine "$machine" \
+  --note "${NOTE:-}"
 echo "bench/README.md: results table written"

@@ -91,20 +91,28 @@ def median(figures, name):
 def ratio_lines(figures):
     lines = []
 
-    def ratio(label, top, bottom):
+    def ratio(label, top, bottom, most=None):
         a, b = median(figures, top), median(figures, bottom)
         if a and b:
-            lines.append(f"- {label}: {a / b:.2f}x (`{top}` / `{bottom}`, medians)")
+            judged = "" if most is None else f"; target within {most:g}x: {'held' if a / b <= most else '**not held**'}"
+            lines.append(f"- {label}: {a / b:.2f}x (`{top}` / `{bottom}`, medians{judged})")
 
     ratio("engine dispatch against the bare loop over the engine's own components",
-          "BM_EngineFrameWith10000Updates", "BM_BareVirtualLoop10000")
+          "BM_EngineFrameWith10000Updates", "BM_BareVirtualLoop10000", 2.0)
     ratio("engine dispatch against a contiguous virtual loop", "BM_EngineFrameWith10000Updates",
           "BM_ContiguousVirtualLoop10000")
     ratio("the engine's scattered layout against the contiguous one (same calls)",
           "BM_BareVirtualLoop10000", "BM_ContiguousVirtualLoop10000")
     for level in ("0", "1", "2"):
         ratio(f"level 1 in play at quality {level} against the ImGui anchor",
-              f"BM_LevelInPlayFrame/{level}", "BM_BareImGuiDemoFrame")
+              f"BM_LevelInPlayFrame/{level}", "BM_BareImGuiDemoFrame", 4.0 if level == "1" else None)
+    for screen, what in (("BM_MainMenuDailyRewardsInterface", "the main menu with the daily rewards open"),
+                         ("BM_LevelInPlayInterface", "level 1 in play")):
+        whole, scene = median(figures, f"{screen}/1"), median(figures, f"{screen}/0")
+        if whole and scene:
+            cost = (whole - scene) / 1e6
+            lines.append(f"- the interface's cost on {what}: {cost:.3g} ms (`{screen}/1` - `/0`, medians; "
+                         f"target <= 3 ms: {'held' if cost <= 3.0 else '**not held**'})")
     for arg, what in (("0", "a task level"), ("1", "a parking challenge")):
         entry = figures.get(f"BM_LoadGamePlay/{arg}")
         if entry and "fixed_wait_ms" in entry["counters"]:
@@ -142,6 +150,7 @@ def main():
     parser.add_argument("--load-before", required=True)
     parser.add_argument("--load-after", required=True)
     parser.add_argument("--machine", default="")
+    parser.add_argument("--note", default="", help="what else ran on the machine, in a sentence")
     args = parser.parse_args()
 
     with open(args.results, encoding="utf-8") as f:
@@ -152,7 +161,7 @@ def main():
 
     section = [BEGIN, "", f"Run of {args.date}, release build.", "", "```sh", args.command, "```", "",
                f"Machine: {args.machine}, {args.cores} cores. Load (`uptime`) before the run: "
-               f"{args.load_before}; after: {args.load_after}.", ""]
+               f"{args.load_before}; after: {args.load_after}." + (f" {args.note}" if args.note else ""), ""]
     section += table(figures)
     section += ["", "Ratios in this run:", ""] + ratio_lines(figures)
     if skipped:
