@@ -15,15 +15,30 @@ jobs=${JOBS:-5}
 out=build/release/bench-results.json
 
 cmake --preset release >/dev/null
-cmake --build build/release -j"$jobs" --target ringway_bench
+cmake --build build/release -j"$jobs" --target ringway_bench ringway
 
 load_before=$(uptime | sed 's/.*load average: //')
 command="./build/release/bench/ringway_bench --benchmark_repetitions=$repetitions --benchmark_out=$out --benchmark_out_format=json"
 $command
+
+# Whole processes, timed by /usr/bin/time -v: the 50-level demo (which prints its run hash) and a
+# start to the first frame drawn offscreen and shut down.
+processes=build/release/bench-processes
+rm -rf "$processes"
+mkdir -p "$processes"
+printf 'launch\nframes 1\n' >"$processes/first.scn"
+run=1
+while [ "$run" -le "$repetitions" ]; do
+  /usr/bin/time -v -o "$processes/demo-$run.time" ./build/release/ringway --demo --levels 50 >"$processes/demo-$run.out"
+  /usr/bin/time -v -o "$processes/first-frame-$run.time" ./build/release/ringway --offscreen \
+    --scenario "$processes/first.scn" --data-dir "$processes/data-$run" >"$processes/first-frame-$run.out"
+  run=$((run + 1))
+done
 load_after=$(uptime | sed 's/.*load average: //')
 
 machine="$(uname -m), $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1), $(awk '/MemTotal/ { printf "%.0f GiB", $2 / 1048576 }' /proc/meminfo)"
 /usr/bin/python3 bench/write_results.py "$out" bench/README.md \
+  --processes "$processes" \
   --command "bench/run-all.sh   # $command" \
   --date "$(date -u '+%Y-%m-%d %H:%M UTC')" \
   --cores "$(nproc)" \

@@ -140,6 +140,67 @@ def table(figures):
     return rows
 
 
+# Whole-process measures: file prefix in the processes folder -> (what it is, the command, target in s).
+PROCESSES = [
+    ("demo", "`ringway --demo --levels 50`: the autopilot plays all 50 levels through the menus, headless",
+     "/usr/bin/time -v ./build/release/ringway --demo --levels 50", None),
+    ("first-frame", "`ringway --offscreen --scenario first.scn` (`launch`, `frames 1`): start, first frame "
+     "drawn, shutdown", "/usr/bin/time -v ./build/release/ringway --offscreen --scenario first.scn --data-dir D",
+     0.3),
+]
+
+
+def read_time_file(path):
+    """(wall seconds, peak resident kB) from /usr/bin/time -v's report."""
+    wall, rss = None, None
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.strip()
+            if line.startswith("Elapsed (wall clock) time"):
+                clock = line.rsplit(" ", 1)[1]
+                seconds = 0.0
+                for part in clock.split(":"):
+                    seconds = seconds * 60 + float(part)
+                wall = seconds
+            elif line.startswith("Maximum resident set size"):
+                rss = int(line.rsplit(" ", 1)[1])
+    return wall, rss
+
+
+def process_rows(folder):
+    rows = ["| whole process (`/usr/bin/time -v`) | min | median | max | repetitions | peak memory (median) | target | median held? |",
+            "|---|---|---|---|---|---|---|---|"]
+    notes = []
+    for prefix, what, command, target in PROCESSES:
+        walls, peaks, hashes = [], [], []
+        run = 1
+        while os.path.exists(os.path.join(folder, f"{prefix}-{run}.time")):
+            wall, rss = read_time_file(os.path.join(folder, f"{prefix}-{run}.time"))
+            if wall is not None:
+                walls.append(wall)
+            if rss is not None:
+                peaks.append(rss)
+            printed = os.path.join(folder, f"{prefix}-{run}.out")
+            if os.path.exists(printed):
+                with open(printed, encoding="utf-8") as f:
+                    hashes += [line.split(": ", 1)[1].strip() for line in f if line.startswith("run hash: ")]
+            run += 1
+        if not walls:
+            continue
+        mid = statistics.median(walls)
+        held = "" if target is None else ("yes" if mid <= target else "**no**")
+        peak = f"{statistics.median(peaks) / 1024:.1f} MB" if peaks else ""
+        rows.append(f"| {what} | {format_ns(min(walls) * 1e9)} | {format_ns(mid * 1e9)} | "
+                    f"{format_ns(max(walls) * 1e9)} | {len(walls)} | {peak} | "
+                    f"{'' if target is None else f'<= {target * 1000:g} ms'} | {held} |")
+        notes.append(f"- `{command}`")
+        if hashes:
+            same = len(set(hashes)) == 1 and len(hashes) == len(walls)
+            notes.append(f"  - run hash: `{hashes[0]}`" + (f", the same in all {len(hashes)} runs" if same
+                                                        else f"; **the runs differ**: {', '.join(hashes)}"))
+    return rows, notes
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("results", help="Google Benchmark JSON output")
@@ -150,6 +211,7 @@ def main():
     parser.add_argument("--load-before", required=True)
     parser.add_argument("--load-after", required=True)
     parser.add_argument("--machine", default="")
+    parser.add_argument("--processes", default="", help="folder of /usr/bin/time -v reports and outputs")
     parser.add_argument("--note", default="", help="what else ran on the machine, in a sentence")
     args = parser.parse_args()
 
@@ -163,6 +225,10 @@ def main():
                f"Machine: {args.machine}, {args.cores} cores. Load (`uptime`) before the run: "
                f"{args.load_before}; after: {args.load_after}." + (f" {args.note}" if args.note else ""), ""]
     section += table(figures)
+    if args.processes:
+        rows, notes = process_rows(args.processes)
+        if len(rows) > 2:
+            section += [""] + rows + ["", "Commands:", ""] + notes
     section += ["", "Ratios in this run:", ""] + ratio_lines(figures)
     if skipped:
         section += ["", "Skipped in this run (see the run's output): " + ", ".join(f"`{s}`" for s in skipped)]
