@@ -8,6 +8,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_group.hpp"
+#include "game/interface/disable_when_enabled.hpp"
 #include "game/interface/enable_after_delay.hpp"
 #include "game/interface/enable_when_all_enable.hpp"
 #include "game/interface/fade_in_out.hpp"
@@ -40,18 +41,23 @@ void playHint(rw::Scene& scene, rw::GameObject& screen) {
 }
 
 /// While every paid mode card still shows its padlock, a line under the cards says how to open
-/// them. Checked once the cards' locks have been read; the check goes once the line shows.
+/// them; it goes as soon as one of them is bought.
 void lockedModesHint(rw::Scene& scene, rw::GameObject& screen) {
   rw::ui::Text& hint = passiveHint(screen, "ModesLockedHint", "Earn coins in the levels to unlock new modes",
                                    Bottom, {140.0F, 45.0F}, {420.0F, 40.0F}, false);
   auto& check = scene.create("ModesLockedHintCheck", &screen).addComponent<EnableWhenAllEnable>();
   check.ToEnable = {hint.gameObject().handle()};
-  check.SelfDestructAfter = true;
   for (const char* card : {"ModeCard1", "ModeCard2"}) {
     rw::GameObject* cardObject = scene.findAny(card);
-    rw::GameObject* padlock = cardObject != nullptr ? cardObject->findChild("Padlock") : nullptr;
-    if (padlock != nullptr) {
+    if (cardObject == nullptr) {
+      continue;
+    }
+    if (rw::GameObject* padlock = cardObject->findChild("Padlock")) {
       check.ToCheck.push_back(padlock->handle());
+    }
+    // The tick that takes the padlock's place once the mode is open.
+    if (rw::GameObject* owned = cardObject->findChild("Owned")) {
+      owned->addComponent<DisableWhenEnabled>().ToDisable = {hint.gameObject().handle()};
     }
   }
   if (check.ToCheck.empty()) {

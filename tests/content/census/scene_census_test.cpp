@@ -78,7 +78,6 @@ const std::map<std::string, std::string>& unplaced() {
       {"UI_ColorApply", "the theme appliers of the screens: not placed yet"},
       {"ZOLTInGameLoading", "the plain loading variant: not placed yet"},
       {"LoadCustomSceneOnStartWithSceneName", "the fixed-target loading variant: not placed yet"},
-      {"EnableWhenAllEnable", "menu interface effect: not placed yet"},
       {"StartGame", "play countdown: not placed yet"},
   };
   return list;

@@ -199,13 +199,19 @@ TEST_F(MenuEffectsTest, MenuButtonsPlayTheirOwnClickOnceThroughEffects) {
   open("MainMenu");
   frames(2);
   struct Case {
+    const char* opens;
     const char* button;
     const char* clip;
   };
-  for (const Case& c : {Case{"CompanyButton", "company"}, Case{"UpgradeButton", "upgrade"}}) {
+  for (const Case& c : {Case{nullptr, "CompanyButton", "company"}, Case{nullptr, "UpgradeButton", "upgrade"},
+                        Case{"PlayButton", "VSContinueButton", "select"}}) {
     SCOPED_TRACE(c.button);
     object("MainMenuPanel")->setActive(true);
     frames(1);
+    if (c.opens != nullptr) {
+      ASSERT_TRUE(click(c.opens));
+      frames(1);
+    }
     audio().markPlayed();
     ASSERT_TRUE(click(c.button));
     const std::set<std::string> clips = playedSinceMark();
@@ -218,6 +224,19 @@ TEST_F(MenuEffectsTest, MenuButtonsPlayTheirOwnClickOnceThroughEffects) {
     }
     EXPECT_TRUE(throughEffects);
   }
+}
+
+TEST_F(MenuEffectsTest, TheDailyRewardDropsInFromTheTopAndCanBeClaimedAtOnce) {
+  prefs().setString(keys::LastSavedTime, "");
+  open("MainMenu");
+  for (int i = 0; i < 2 * 60 && !active("DailyRewardFrame"); ++i) {
+    frames(1);
+  }
+  ASSERT_TRUE(active("DailyRewardFrame"));
+  EXPECT_GT(anchoredY("DailyRewardFrame"), 300.0F) << "above the screen as it opens";
+  const int before = prefs().getInt(keys::TotalCoins);
+  EXPECT_TRUE(click("ClaimButton")) << "no wait for the frame to come to rest";
+  EXPECT_GT(prefs().getInt(keys::TotalCoins), before);
 }
 
 class SelectionEffectsTest : public testing::MenuSceneFixture {
@@ -248,18 +267,22 @@ TEST_F(SelectionEffectsTest, CardsSlideUpAndThePlayHintPulsesAfterAMoment) {
 }
 
 TEST_F(SelectionEffectsTest, TheLockedModesHintShowsOnlyWhileEveryPaidModeIsLocked) {
-  struct Case {
-    int coins;
-    bool hint;
-  };
-  for (const Case c : {Case{0, true}, Case{5000, false}}) {
-    SCOPED_TRACE(c.coins);
-    prefs().setInt(keys::TotalCoins, c.coins);
-    open("LevelSelection");
-    frames(2);
-    EXPECT_EQ(active("ModesLockedHint"), c.hint);
-    EXPECT_EQ(engine().findAny("ModesLockedHintCheck") == nullptr, c.hint) << "the check goes once done";
-  }
+  prefs().setInt(keys::TotalCoins, 5000);
+  open("LevelSelection");
+  EXPECT_FALSE(active("ModesLockedHint")) << "the first paid mode opened from the balance";
+
+  prefs().setInt(keys::lock("Mode", 1), 0);
+  prefs().setInt(keys::TotalCoins, 0);
+  open("LevelSelection");
+  ASSERT_TRUE(active("ModesLockedHint"));
+  prefs().setInt(keys::TotalCoins, 3000);
+  click("ModeCard1");
+  click("ModeBuyButton");
+  ASSERT_TRUE(active("ModePurchaseDialog"));
+  click("ModeYes");
+  frames(2);
+  EXPECT_FALSE(active("/Canvas/LevelSelectionScreen/ModeCards/ModeCard1/Padlock"));
+  EXPECT_FALSE(active("ModesLockedHint")) << "gone once a mode is bought";
 }
 
 }  // namespace
