@@ -10,6 +10,7 @@
 #include "engine/ui/ui_group.hpp"
 #include "game/interface/text_appearence.hpp"
 #include "game/shell/pref_keys.hpp"
+#include "game/shell/scene_names.hpp"
 #include "tests/content/menu_scenes/menu_scene_fixture.hpp"
 
 namespace ringway {
@@ -283,6 +284,18 @@ TEST_F(SelectionEffectsTest, TheLockedModesHintShowsOnlyWhileEveryPaidModeIsLock
   frames(2);
   EXPECT_FALSE(active("/Canvas/LevelSelectionScreen/ModeCards/ModeCard1/Padlock"));
   EXPECT_FALSE(active("ModesLockedHint")) << "gone once a mode is bought";
+}
+
+TEST_F(SelectionEffectsTest, TheProductOffersComeInFromTheRightAndSellAtOnce) {
+  prefs().setInt(keys::TotalCoins, 1000);
+  open(scenes::ProductPurchase);
+  const float start = component<rw::ui::RectTransform>("ProductList")->anchoredPosition.x;
+  EXPECT_GT(start, 500.0F) << "right of the screen as it opens";
+  ASSERT_TRUE(click("/Canvas/ProductScreen/ProductList/ProductCell3/CoinPurchaseButton"))
+      << "an offer sells while it slides";
+  EXPECT_EQ(prefs().getInt(keys::TotalCoins), 250);
+  frames(60);
+  EXPECT_NEAR(component<rw::ui::RectTransform>("ProductList")->anchoredPosition.x, 0.0F, 1.0F);
 }
 
 }  // namespace
