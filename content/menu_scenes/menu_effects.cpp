@@ -7,6 +7,7 @@
 #include "content/scene_sounds.hpp"
 #include "content/widgets.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/prefs/preference_store.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/ui_group.hpp"
 #include "game/audio/button_click_sound.hpp"
@@ -19,6 +20,7 @@
 #include "game/interface/text_appearence.hpp"
 #include "game/interface/ui_slide_in.hpp"
 #include "game/shell/hdk_ui_fade.hpp"
+#include "game/shell/pref_keys.hpp"
 
 namespace ringway::content::menu {
 namespace {
@@ -57,7 +59,7 @@ void rotatingTips(MainMenuBuild& build) {
       "Drive through every ring before the clock runs out.",
       "Paint and new wheels wait in the garage.",
       "Come back each day for a daily reward.",
-      "Upgrades make your vehicle quicker off the line.",
+      "Better engine, brakes and grip wait in Upgrades.",
       "Coins unlock the harder parking challenges.",
   };
   rw::GameObject& holder =
@@ -90,7 +92,8 @@ void playNotice(MainMenuBuild& build) {
   show.SelfDestructAfter = true;
 }
 
-/// "NEW" on the Garage button until the garage is opened.
+/// "NEW" on the Garage button until the garage is first opened: the panel hides it as it opens,
+/// and the stored mark keeps it away in later runs.
 void garageBadge(rw::Scene& scene, MainMenuBuild& build) {
   rw::GameObject* garageButton = scene.findAny("GarageButton");
   if (garageButton == nullptr) {
@@ -103,6 +106,11 @@ void garageBadge(rw::Scene& scene, MainMenuBuild& build) {
   rw::GameObject& badge = background.gameObject();
   hintText(badge, "GarageNewText", "NEW", Centre, {0.0F, 0.0F}, {56.0F, 22.0F}).fontSize = 15.0F;
   build.garagePanel->addComponent<DisableWhenEnabled>().ToDisable = {badge.handle()};
+  rw::PreferenceStore& prefs = scene.engine().prefs();
+  if (prefs.getInt(keys::GarageSeen) != 0) {
+    badge.setActive(false);
+  }
+  garageButton->getComponent<rw::ui::Button>()->onClick.add([&prefs] { prefs.setInt(keys::GarageSeen, 1); });
 }
 
 /// The panels that open without their handler showing the black-out dip get it when they open.

@@ -95,6 +95,8 @@ TEST_F(MenuEffectsTest, TheGarageBadgeGoesOnceTheGarageIsOpened) {
   frames(1);
   EXPECT_TRUE(active("GarageButton"));
   EXPECT_FALSE(active("GarageNewBadge"));
+  open("MainMenu");
+  EXPECT_FALSE(active("GarageNewBadge")) << "not back on the next visit";
 }
 
 TEST_F(MenuEffectsTest, TheMainButtonsSlideInFromTheRightEachTimeTheMenuShows) {
