@@ -33,7 +33,11 @@ void installGameSystems(rw::Engine& engine, rw::audio::AudioMode audio, const st
                         RunClock clock) {
   ZOLTApplication::MainMenuDisplayCount = 0;
   rw::physics::installPhysics(engine);
-  rw::ui::installInterface(engine);
+  // Every run reads the interface's pictures from the game's files, so a shaped button lets
+  // touches through its clear parts in a headless run as it does on screen.
+  rw::ui::InterfaceSettings interface;
+  interface.spriteFolder = content::assetFolder();
+  rw::ui::installInterface(engine, interface);
   rw::audio::installAudio(engine, audio, content::assetFolder());
   rw::render::installRender(engine);
   AdFrameworkSettings ads;

@@ -27,7 +27,7 @@ launch
 until scene MainMenu within 10
 until active DailyRewardCloseButton within 3
 click DailyRewardCloseButton
-frames 10
+frames 40
 screenshot "main_menu.png"
 click GarageButton
 frames 30

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Writes the game's sound clips into assets/sounds/: click, ring, nitro, welcome, music, the
-engine and screech loops, and the level complete and failed jingles.
+engine and screech loops, the level complete and failed jingles, and the four menu clicks of the
+company, paint, upgrade and vehicle-select buttons.
 
 Every clip is synthesised here, so the files can be rebuilt byte for byte at any time. All are
 mono, 22050 Hz, 16-bit PCM. The music is a loop: its length is a whole number of bars and every
@@ -195,6 +196,48 @@ def fail():
     return fade_edges(normalise(track, 0.7))
 
 
+def company_click():
+    """Two soft notes a fourth apart: opening the company's own page."""
+    harmonics = ((1, 1.0), (2, 0.2))
+    track = silence(0.32)
+    mix_into(track, tone(659.25, 0.16, decay=16, harmonics=harmonics), 0.0)
+    mix_into(track, tone(880.0, 0.24, decay=12, harmonics=harmonics), 0.07)
+    return fade_edges(normalise(track, 0.7))
+
+
+def paint_click():
+    """A short spray: bright noise through a one-pole low-pass, swelling and dying away."""
+    noise = Noise(23)
+    seconds = 0.25
+    out = []
+    smooth = 0.0
+    alpha = 1 - math.exp(-2 * math.pi * 5000 / RATE)
+    for i in range(int(seconds * RATE)):
+        t = i / RATE
+        smooth += alpha * (noise.next() - smooth)
+        envelope = min(1.0, t / 0.03) * math.exp(-9 * t)
+        out.append(envelope * smooth)
+    return fade_edges(normalise(out, 0.6))
+
+
+def upgrade_click():
+    """Three quick rising notes: a part fitted."""
+    harmonics = ((1, 1.0), (2, 0.3), (3, 0.1))
+    track = silence(0.4)
+    for n, freq in enumerate((523.25, 783.99, 1046.5)):
+        mix_into(track, tone(freq, 0.18, decay=14, harmonics=harmonics), n * 0.07)
+    return fade_edges(normalise(track, 0.7))
+
+
+def select_click():
+    """A low thump and a bright note on top: a vehicle chosen."""
+    harmonics = ((1, 1.0), (2, 0.4))
+    track = silence(0.3)
+    mix_into(track, tone(130.81, 0.2, decay=18, harmonics=harmonics), 0.0)
+    mix_into(track, tone(1174.66, 0.22, decay=15, harmonics=harmonics), 0.02, level=0.6)
+    return fade_edges(normalise(track, 0.7))
+
+
 def write(name, samples):
     OUT.mkdir(parents=True, exist_ok=True)
     frames = b"".join(struct.pack("<h", max(-32767, min(32767, round(v * 32767)))) for v in samples)
@@ -216,6 +259,10 @@ def main():
     write("screech.wav", screech())
     write("complete.wav", complete())
     write("fail.wav", fail())
+    write("company.wav", company_click())
+    write("paint.wav", paint_click())
+    write("upgrade.wav", upgrade_click())
+    write("select.wav", select_click())
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include "content/menu_scenes/menu_scenes.hpp"
 #include "content/menu_scenes/menu_style.hpp"
 #include "content/menu_scenes/screen_marks.hpp"
+#include "content/menu_scenes/selection_effects.hpp"
 #include "content/scene_sounds.hpp"
 #include "engine/core/engine.hpp"
 #include "game/ads/ad_framework.hpp"
@@ -197,6 +198,7 @@ std::vector<rw::SceneBuildStep> levelSelectionSteps() {
           placeAdFramework(scene);
         }
         placeSceneAds(scene, AdScene::LevelSelection);
+        placeSelectionEffects(scene);
         *build = LevelSelectionBuild{};
       },
   };

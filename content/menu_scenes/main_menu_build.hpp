@@ -63,6 +63,9 @@ struct MainMenuBuild {
   rw::ObjectHandle carMenu;
 };
 
+/// How long the black-out overlay takes to clear after a panel change, in seconds of real time.
+inline constexpr float BlackOutSeconds = 0.25F;
+
 /// The carousel's menu indexes of the customisation menus.
 enum GarageMenu : int {
   SkinMenu = 0,
@@ -92,5 +95,8 @@ void buildSkinAndLightShops(rw::Scene& scene, MainMenuBuild& build);
 void buildVehicleSelectionPanel(rw::Scene& scene, MainMenuBuild& build);
 void buildCompanyProfile(rw::Scene& scene, MainMenuBuild& build);
 void buildMenuDialogs(rw::Scene& scene, MainMenuBuild& build);
+/// The screens' small effects (slides, fades, tips, badges, the typed welcome, the round info
+/// button and the menu clicks), laid over the screens built before.
+void buildMenuEffects(rw::Scene& scene, MainMenuBuild& build);
 
 }  // namespace ringway::content::menu

@@ -51,6 +51,7 @@ std::vector<rw::SceneBuildStep> mainMenuSteps() {
         }
         placeSceneAds(scene, AdScene::MainMenu);
         menu::placeVolumeReadOuts(scene);
+        menu::buildMenuEffects(scene, *build);
         // The objects of this build belong to the scene now; nothing keeps them alive here.
         *build = menu::MainMenuBuild{};
       },

@@ -2,7 +2,7 @@
 #include "content/menu_scenes/menu_layout.hpp"
 #include "content/menu_scenes/menu_style.hpp"
 #include "content/widgets.hpp"
-#include "game/menus/black_out.hpp"
+#include "game/menus/black_out_controller.hpp"
 #include "game/menus/overlay_fade.hpp"
 
 namespace ringway::content::menu {
@@ -37,16 +37,19 @@ void buildMenuCanvas(rw::Scene& scene, MainMenuBuild& build) {
   build.rateUs = modalAt(ui, "RateUsDialogue", {560.0F, 300.0F}).root->handle();
   build.welcome = modalAt(ui, "WelcomeDialogue", {640.0F, 320.0F}).root->handle();
 
-  // The black-out overlay of every panel change: over everything, letting touches through, and
-  // hiding itself once it has faded.
+  // The black-out overlay of every panel change: over everything, letting touches through (so a
+  // press during the dip still lands), and hiding itself once it has faded: a short dark dip
+  // between panels, never a wait.
   rw::GameObject& overlayCanvas = canvas(scene, "BlackOutCanvas");
   overlayCanvas.getComponent<rw::ui::Canvas>()->sortingOrder = 100;
   rw::GameObject& overlay = scene.create("BlackOut", &overlayCanvas);
   fill(overlay);
   overlay.addComponent<rw::ui::Image>().sprite = sprites::BlackOut;
   group(overlay, 1.0F).blocksRaycasts = false;
-  overlay.addComponent<BlackOut>();
-  overlay.addComponent<OverlayFade>();
+  overlay.addComponent<BlackOutController>();
+  auto& fade = overlay.addComponent<OverlayFade>();
+  fade.Duration = BlackOutSeconds;
+  fade.Faded.addCall<BlackOutController>(overlay.handle(), &BlackOutController::HideBlackOUT);
   overlay.setActive(false);
   build.blackOut = overlay.handle();
   build.menu->BlackOut = build.blackOut;

@@ -6,6 +6,7 @@
 #include "content/menu_scenes/menu_icons.hpp"
 #include "content/menu_scenes/menu_layout.hpp"
 #include "content/menu_scenes/menu_style.hpp"
+#include "game/interface/ui_slide_in.hpp"
 #include "game/rewards/daily_reward_dialogue_handler.hpp"
 #include "game/rewards/daily_reward_ui.hpp"
 #include "game/rewards/daily_rewards_handler.hpp"
@@ -82,6 +83,8 @@ std::vector<DailyReward> dailyRewardCycle() {
 rw::GameObject& buildDailyRewardDialog(rw::Scene& scene, rw::GameObject* parent) {
   rw::GameObject& root = dialogCanvas(scene, parent, "DailyRewardDialogue", 20);
   rw::GameObject& frame = solidBox(root, "DailyRewardFrame", Centre, {0.0F, 0.0F}, {1100.0F, 480.0F});
+  // The gift drops in from the top edge as the dialog opens.
+  frame.addComponent<UI_SlideIn>().slideType = SlideType::FromTop;
   titleAt(frame, "DailyRewardTitle", "Daily Rewards", Top, {0.0F, -40.0F});
   auto& dialog = root.addComponent<DailyRewardDialogueHandler>();
   dialog.Rewards = dailyRewardCycle();

@@ -18,6 +18,8 @@ inline constexpr const char* SoundOn = "menu/sound_on";
 inline constexpr const char* SoundOff = "menu/sound_off";
 inline constexpr const char* Swatch = "menu/swatch";
 inline constexpr const char* BlackOut = "menu/black";
+/// A white disc on clear corners: round buttons, tinted by their colour set.
+inline constexpr const char* RoundButton = "menu/round_button";
 inline constexpr const char* Coins = "rewards/coins";
 inline constexpr const char* Diamonds = "rewards/diamonds";
 /// The tint of highlights, so a highlight shows whatever its sprite looks like.

@@ -7,6 +7,7 @@
 #include "content/scene_sounds.hpp"
 #include "game/ads/ad_framework.hpp"
 #include "game/ads/place_ad_framework.hpp"
+#include "game/interface/ui_slide_in.hpp"
 #include "game/menus/coins_diamonds_display_count.hpp"
 #include "game/products/products_purchase_handler.hpp"
 #include "game/shell/scene_back_handlers.hpp"
@@ -44,6 +45,8 @@ void buildProductPurchase(rw::Scene& scene) {
   balances(screen);
 
   rw::GameObject& list = area(screen, "ProductList", Top, {0.0F, -360.0F}, {1200.0F, 560.0F});
+  // The offers come in from the right edge as the screen opens.
+  list.addComponent<UI_SlideIn>().slideType = SlideType::FromRight;
   auto& handler = scene.create("ProductsPurchaseHandler").addComponent<ProductsPurchaseHandler>();
   handler.Products = displayedProducts();
   handler.ProducUIParent = list.handle();

@@ -21,7 +21,11 @@ void OverlayFade::update() {
     group->setAlpha(1.0F - share);
   }
   if (share >= 1.0F) {
-    gameObject().sendMessage("HideBO");
+    if (Faded.empty()) {
+      gameObject().sendMessage("HideBO");
+    } else {
+      Faded.invoke();
+    }
   }
 }
 

@@ -129,3 +129,8 @@ std::string upgradeLevel(std::string_view part, int vehicle);
 inline constexpr std::string_view DoubleRingCoinsNextLevel = "DoubleRingCoinsNextLevel";
 
 }  // namespace ringway::keys
+
+namespace ringway::keys {
+// Main menu: 1 once the garage has been opened, so its "NEW" badge stays away afterwards.
+inline constexpr std::string_view GarageSeen = "GarageSeen";
+}  // namespace ringway::keys

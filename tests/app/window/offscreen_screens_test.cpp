@@ -32,7 +32,7 @@ const std::vector<Stop>& menuTour() {
       {"start", "fresh\nprefs TotalCoins 5000\nlaunch\nframes 10\n"},
       {"main_menu",
        "until scene MainMenu within 5\n"
-       "until active DailyRewardCloseButton within 2\nclick DailyRewardCloseButton\nframes 5\n"},
+       "until active DailyRewardCloseButton within 2\nclick DailyRewardCloseButton\nframes 40\n"},
       {"garage", "click GarageButton\nframes 20\nexpect active GaragePanel\n"},
       {"paint_shop",
        "click GarageCustomizeButton\nframes 2\nclick OpenPaintButton\nframes 10\nexpect active "
@@ -51,7 +51,7 @@ const std::vector<Stop>& levelTour() {
       {"loading",
        "fresh\nlaunch MainMenu\nframes 2\ncall ZOLTApplication.LoadLevel \"LevelSelection\"\nframes 40\n"
        "expect scene ZOLTInGameLoadingAnimated\n"},
-      {"level_selection", "until scene LevelSelection within 10\nframes 10\n"},
+      {"level_selection", "until scene LevelSelection within 10\nframes 40\n"},
       {"level_in_play",
        "prefs TotalLevels 50\nprefs UnlockedLevelsCount 1\nlaunch GamePlay\nframes 2\nautopilot on\n"
        "until prefs TotalCoins == 100 within 60\nframes 5\n"},

@@ -15,6 +15,7 @@
 #include "game/driving/collision_and_trigger_handler.hpp"
 #include "game/driving/level_start_event.hpp"
 #include "game/driving/parking_bay.hpp"
+#include "game/menus/overlay_fade.hpp"
 #include "tests/content/census/built_scenes.hpp"
 
 namespace ringway::testing {
@@ -34,6 +35,9 @@ std::vector<std::pair<std::string, const rw::EventList*>> eventListsOf(const rw:
   }
   if (const auto* bay = dynamic_cast<const ParkingBay*>(&component)) {
     return {{"onParked", &bay->onParked}};
+  }
+  if (const auto* fade = dynamic_cast<const OverlayFade*>(&component)) {
+    return {{"Faded", &fade->Faded}};
   }
   return {};
 }

@@ -70,8 +70,6 @@ const std::map<std::string, std::string>& unplaced() {
       {"BackHandler", "the generic back key; every scene has its own handler"},
       // Still to be placed, each by the work that owns its screen.
       {"CheckPointHandler", "checkpoint returns in the task levels: the play interface work"},
-      {"SoundHelpManager", "sounds of the screens: the menu sound work"},
-      {"BlackOutController", "menu panel changes: the menu wiring work"},
       {"PlanarRealtimeReflection", "real-time reflections: the renderer work"},
       {"RealtimeReflections", "real-time reflections: the renderer work"},
       {"WetRoadReflection", "real-time reflections: the renderer work"},
@@ -80,17 +78,7 @@ const std::map<std::string, std::string>& unplaced() {
       {"UI_ColorApply", "the theme appliers of the screens: not placed yet"},
       {"ZOLTInGameLoading", "the plain loading variant: not placed yet"},
       {"LoadCustomSceneOnStartWithSceneName", "the fixed-target loading variant: not placed yet"},
-      {"FadeInOut", "menu interface effect: not placed yet"},
-      {"FadeInOutAdvanced", "menu interface effect: not placed yet"},
-      {"EnableAfterDelay", "menu interface effect: not placed yet"},
-      {"EnableWhenAllEnable", "menu interface effect: not placed yet"},
-      {"EnableWhenEnabled", "menu interface effect: not placed yet"},
-      {"DisableWhenEnabled", "menu interface effect: not placed yet"},
-      {"ImageAlphaHitThreshold", "menu interface effect: not placed yet"},
-      {"RandomObjectEnabler", "menu interface effect: not placed yet"},
       {"StartGame", "play countdown: not placed yet"},
-      {"TextAppearence", "menu interface effect: not placed yet"},
-      {"UI_SlideIn", "menu interface effect: not placed yet"},
   };
   return list;
 }

@@ -264,6 +264,8 @@ TEST_F(ScreenLayoutTest, EveryScreenHoldsAtDesktopAndPhoneSizes) {
   std::map<std::string, std::string> faults;
   for (const std::string& scene : sceneNames()) {
     open(scene);
+    // Panels that slide in as a screen opens are judged where they come to rest.
+    frames(60);
     for (const glm::vec2 size : sizes) {
       engine().system<rw::ui::InterfaceSystem>()->setScreenSize(size);
       for (auto& [key, detail] : faultsOf(scene)) {
