@@ -8,6 +8,7 @@
 #include "engine/render/render_world.hpp"
 #include "game/garage/police_light_blink.hpp"
 #include "game/garage/vehicle_skins.hpp"
+#include "game/garage/vehicle_trim.hpp"
 
 namespace ringway {
 namespace {
@@ -71,15 +72,23 @@ GarageChoiceObjects dressGarageChoices(rw::Scene& scene, rw::GameObject& vehicle
     objects.policeLights.push_back(set.handle());
   }
 
-  rw::render::MaterialRef plateMaterial;
-  if (world != nullptr) {
-    plateMaterial = world->materials().obtain("NumberPlate");
-    plateMaterial->setColor({0.95F, 0.93F, 0.8F, 1.0F});
-  }
+  // Each plate has a material of its own: its texture is that plate's lettering.
+  const rw::render::MaterialRef plateMaterial = rw::render::makeMaterial("NumberPlate");
+  plateMaterial->setColor(glm::vec4(plateStyles().front().background, 1.0F));
   rw::GameObject& plate = dressingBox(scene, vehicle, "NumberPlate",
                                       {0.0F, groundOffset + spec.wheelRadius * 1.3F, -size.x * 0.5F - 0.02F},
                                       {0.52F, 0.13F, 0.02F}, plateMaterial);
   objects.plate = plate.addComponent<rw::ui::Text>().handleAs<rw::ui::Text>();
+  auto& lettering = plate.addComponent<PlateLettering>();
+  lettering.Source = objects.plate;
+  lettering.Material = plateMaterial;
+  // The seats come with the vehicle's model; a stand-in without a cabin still has a plate.
+  VehicleTrim* trim = vehicle.getComponent<VehicleTrim>();
+  if (trim == nullptr) {
+    trim = &vehicle.addComponent<VehicleTrim>();
+  }
+  trim->Plate = lettering.handleAs<PlateLettering>();
+  objects.trim = trim->handleAs<VehicleTrim>();
   rw::GameObject& company = scene.create("CompanyName", &vehicle);
   objects.companyName = company.addComponent<rw::ui::Text>().handleAs<rw::ui::Text>();
   return objects;
@@ -99,6 +108,12 @@ void dressGarageVehicle(rw::Scene& scene, rw::GameObject& holder, rw::GameObject
   auto& extras = holder.addComponent<VehicleExtras>();
   extras.Patterns = std::move(objects.patterns);
   extras.PoliceLights = std::move(objects.policeLights);
+  extras.PlateText = objects.plate;
+  extras.Trim = objects.trim;
+  // The garage shows each vehicle's own choices and the picks being previewed.
+  if (VehicleTrim* trim = objects.trim.get()) {
+    trim->ShowStoredAtStart = false;
+  }
 }
 
 }  // namespace ringway
