@@ -14,6 +14,9 @@
 namespace rw::render {
 namespace {
 
+/// The height a line of capitals is given, as a share of their own height.
+constexpr float CapitalRoom = 1.3F;
+
 /// The coverage of the font atlas, one byte a texel; empty when the atlas has no pixels.
 struct Coverage {
   const unsigned char* alpha = nullptr;
@@ -24,7 +27,8 @@ struct Coverage {
   [[nodiscard]] float at(int x, int y) const {
     x = std::clamp(x, 0, width - 1);
     y = std::clamp(y, 0, height - 1);
-    const auto index = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    const auto index =
+        static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
     if (alpha != nullptr) {
       return static_cast<float>(alpha[index]) / 255.0F;
     }
@@ -60,7 +64,8 @@ Coverage coverageOf(const ImFont& font) {
   coverage.rgba = atlas->TexPixelsRGBA32;
   coverage.width = atlas->TexWidth;
   coverage.height = atlas->TexHeight;
-  if ((coverage.alpha == nullptr && coverage.rgba == nullptr) || coverage.width <= 0 || coverage.height <= 0) {
+  if ((coverage.alpha == nullptr && coverage.rgba == nullptr) || coverage.width <= 0 ||
+      coverage.height <= 0) {
     return {};
   }
   return coverage;
@@ -79,10 +84,12 @@ void blend(std::span<std::uint8_t> pixels, int width, int x, int y, const glm::v
   if (a <= 0.0F) {
     return;
   }
-  const auto at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4U;
+  const auto at =
+      (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4U;
   for (std::size_t c = 0; c < 3; ++c) {
     const float below = static_cast<float>(pixels[at + c]) / 255.0F;
-    const float mixed = below * (1.0F - a) + std::clamp(colour[static_cast<glm::length_t>(c)], 0.0F, 1.0F) * a;
+    const float mixed =
+        below * (1.0F - a) + std::clamp(colour[static_cast<glm::length_t>(c)], 0.0F, 1.0F) * a;
     pixels[at + c] = static_cast<std::uint8_t>(std::lround(mixed * 255.0F));
   }
   const float belowAlpha = static_cast<float>(pixels[at + 3]) / 255.0F;
@@ -93,9 +100,9 @@ void fill(PixelImage& image, const glm::vec4& colour, int inset) {
   const std::span<std::uint8_t> pixels = image.pixels();
   for (int y = inset; y < image.height() - inset; ++y) {
     for (int x = inset; x < image.width() - inset; ++x) {
-      const auto at =
-          (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width()) + static_cast<std::size_t>(x)) *
-          4U;
+      const auto at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width()) +
+                       static_cast<std::size_t>(x)) *
+                      4U;
       for (std::size_t c = 0; c < 4; ++c) {
         pixels[at + c] = static_cast<std::uint8_t>(
             std::lround(std::clamp(colour[static_cast<glm::length_t>(c)], 0.0F, 1.0F) * 255.0F));
@@ -120,10 +127,12 @@ std::vector<PlacedGlyph> placeGlyphs(const ImFont& font, std::string_view line, 
       continue;
     }
     if (glyph->Visible != 0U) {
-      glyphs.push_back({{pen + glyph->X0 * scale, glyph->Y0 * scale},
-                        {pen + glyph->X1 * scale, glyph->Y1 * scale},
-                        {glyph->U0 * static_cast<float>(coverage.width), glyph->V0 * static_cast<float>(coverage.height)},
-                        {glyph->U1 * static_cast<float>(coverage.width), glyph->V1 * static_cast<float>(coverage.height)}});
+      glyphs.push_back(
+          {{pen + glyph->X0 * scale, glyph->Y0 * scale},
+           {pen + glyph->X1 * scale, glyph->Y1 * scale},
+           {glyph->U0 * static_cast<float>(coverage.width), glyph->V0 * static_cast<float>(coverage.height)},
+           {glyph->U1 * static_cast<float>(coverage.width),
+            glyph->V1 * static_cast<float>(coverage.height)}});
     }
     pen += glyph->AdvanceX * scale;
   }
@@ -138,9 +147,11 @@ std::vector<PlacedGlyph> placeGlyphs(const ImFont& font, std::string_view line, 
 
 }  // namespace
 
-void paintLettering(PixelImage& image, const ImFont& font, std::string_view text, const LetteringStyle& style) {
+void paintLettering(PixelImage& image, const ImFont& font, std::string_view text,
+                    const LetteringStyle& style) {
   const float height = static_cast<float>(image.height());
-  const int border = style.borderShare > 0.0F ? std::max(1, static_cast<int>(std::lround(height * style.borderShare))) : 0;
+  const int border =
+      style.borderShare > 0.0F ? std::max(1, static_cast<int>(std::lround(height * style.borderShare))) : 0;
   fill(image, style.border, 0);
   fill(image, style.background, border);
   image.changed();
@@ -151,12 +162,14 @@ void paintLettering(PixelImage& image, const ImFont& font, std::string_view text
   if (text.empty() || coverage.width == 0 || box.x < 1.0F || box.y < 1.0F) {
     return;
   }
-  // Letters are sized by the font's full line (accents and descenders included), so a text with
-  // a "J" or an "É" stays inside the frame.
-  const float lineShare = (font.Ascent - font.Descent) / font.FontSize;
-  const float wanted = box.y / std::max(lineShare, 1.0F);
+  // Letters are sized by the capitals (what plates mostly carry), with room for a little above
+  // and below them; the height alone decides it, so only the width is left for the layout to fit.
+  const ImFontGlyph* capital = font.FindGlyph(static_cast<ImWchar>('H'));
+  const float capShare =
+      capital != nullptr && capital->Y1 > capital->Y0 ? (capital->Y1 - capital->Y0) / font.FontSize : 0.7F;
+  const float wanted = box.y / (capShare * CapitalRoom);
   const ui::TextFit fit{wanted, wanted * std::clamp(style.minScale, 0.05F, 1.0F), ui::TextOverflow::Ellipsis};
-  const ui::TextLayout layout = ui::layoutText(font, text, box, fit);
+  const ui::TextLayout layout = ui::layoutText(font, text, {box.x, std::max(box.y, wanted * 2.0F)}, fit);
   if (layout.lines.empty()) {
     return;
   }

@@ -26,16 +26,18 @@ struct LetteringStyle {
   /// The frame's thickness; 0: no frame.
   float borderShare = 0.06F;
   /// The clear space between the frame and the letters, on every side.
-  float marginShare = 0.1F;
+  float marginShare = 0.07F;
   /// The smallest letter size, as a share of the wanted one, before a text is cut with "...".
   float minScale = 0.35F;
 };
 
-/// Paints `text` on one line into the whole of `image`, with `font`'s glyphs, centred and as large
-/// as the space inside the frame allows: a long text shrinks to fit, and one still too long at
-/// the floor size is cut and ends in "...". An empty text leaves a plain plate. Works on the CPU
-/// from the font atlas alone (no GL context), and calls `image.changed()`.
-void paintLettering(PixelImage& image, const ImFont& font, std::string_view text, const LetteringStyle& style);
+/// Paints `text` on one line into the whole of `image`, with `font`'s glyphs, centred, its capitals
+/// as tall as the space inside the frame allows: a long text shrinks to fit the width, and one
+/// still too long at the floor size is cut and ends in "..."; nothing is painted over the frame. An empty
+/// text leaves a plain plate. Works on the CPU from the font atlas alone (no GL context), and calls
+/// `image.changed()`.
+void paintLettering(PixelImage& image, const ImFont& font, std::string_view text,
+                    const LetteringStyle& style);
 
 /// The interface's fonts, for lettering drawn in the world; null where nothing draws (a headless
 /// run), so lettering there is left unpainted.
