@@ -157,7 +157,7 @@ void lockedRow(MainMenuBuild& build, rw::GameObject& menu, const ShopControls& c
     const std::size_t column = i % 4;
     const std::size_t row = i / 4;
     // Up to four a row, a short row centred.
-    const float across = static_cast<float>(std::min<std::size_t>(items.size(), 4) - 1);
+    const auto across = static_cast<float>(std::min<std::size_t>(items.size(), 4) - 1);
     const glm::vec2 at{150.0F * (static_cast<float>(column) - across * 0.5F),
                        top - 84.0F * static_cast<float>(row)};
     std::string objectName = kind;

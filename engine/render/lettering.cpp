@@ -149,7 +149,7 @@ std::vector<PlacedGlyph> placeGlyphs(const ImFont& font, std::string_view line, 
 
 void paintLettering(PixelImage& image, const ImFont& font, std::string_view text,
                     const LetteringStyle& style) {
-  const float height = static_cast<float>(image.height());
+  const auto height = static_cast<float>(image.height());
   const int border =
       style.borderShare > 0.0F ? std::max(1, static_cast<int>(std::lround(height * style.borderShare))) : 0;
   fill(image, style.border, 0);
@@ -187,7 +187,7 @@ void paintLettering(PixelImage& image, const ImFont& font, std::string_view text
     bottom = std::max(bottom, g.max.y);
   }
   const glm::vec2 origin{static_cast<float>(image.width()) * 0.5F, height * 0.5F - (top + bottom) * 0.5F};
-  const float clipLow = static_cast<float>(border);
+  const auto clipLow = static_cast<float>(border);
   const glm::vec2 clipHigh{static_cast<float>(image.width() - border), height - static_cast<float>(border)};
 
   for (const PlacedGlyph& g : glyphs) {

@@ -83,7 +83,7 @@ GarageChoiceObjects dressGarageChoices(rw::Scene& scene, rw::GameObject& vehicle
   lettering.Source = objects.plate;
   lettering.Material = plateMaterial;
   // The seats come with the vehicle's model; a stand-in without a cabin still has a plate.
-  VehicleTrim* trim = vehicle.getComponent<VehicleTrim>();
+  auto* trim = vehicle.getComponent<VehicleTrim>();
   if (trim == nullptr) {
     trim = &vehicle.addComponent<VehicleTrim>();
   }

@@ -75,7 +75,7 @@ TEST_F(LetteringTest, AnEmptyPlateIsPlainFrameAndPlate) {
   EXPECT_EQ(ink.pixels, 0);
   EXPECT_EQ(ink.frameTouched, 0);
   const auto pixels = image.pixels();
-  const std::size_t centre = (32U * 256U + 128U) * 4U;
+  const std::size_t centre = (std::size_t{32} * 256 + 128) * 4;
   EXPECT_EQ(pixels[centre + 1], 255) << "the plate colour inside the frame";
   EXPECT_EQ(pixels[centre + 3], 255) << "opaque";
 }
