@@ -220,6 +220,11 @@ void buildSkinAndLightShops(rw::Scene& /*scene*/, MainMenuBuild& build) {
       p->OnEndEdit_NoPlate();
     }
   });
+  field.onValueChanged.add([patternsHandle](const std::string& text) {
+    if (const VehiclePatternController* p = patternsHandle.get()) {
+      p->PreviewPlateText(text);
+    }
+  });
   patterns.PlateStyleName =
       textOf(labelAt(plate, "PlateStyleNameText", "", Top, {0.0F, -180.0F}, {280.0F, 40.0F}));
   lockedRow(build, plate, plateControls, "PlateStyle", plateStyles(), "NumberPlateSettings", "",

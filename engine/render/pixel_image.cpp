@@ -26,6 +26,7 @@ bool PixelImageLibrary::add(const PixelImageRef& image) {
   if (image == nullptr || image->name().empty()) {
     return false;
   }
+  purge();  // names are unique per image, so the gone ones would pile up
   images_[image->name()] = image;
   return true;
 }

@@ -263,6 +263,7 @@ void VehiclePatternController::SelectPlateStyle() {
 }
 
 void VehiclePatternController::BackFromPlate() {
+  showPlateText(engine().prefs().getString(keys::NumberPlate));
   if (VehicleTrim* trim = shownTrim()) {
     trim->showPlateStyle(engine().prefs().getInt(keys::plateStyle(garageVehicle())));
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -71,6 +72,8 @@ class VehiclePatternController : public rw::Component {
   /// Opens the plate menu on the stored text and the vehicle's stored style.
   void VehiclesNoPlateSettings();
   void NumberPlateSettings(int i);
+  /// Shows `text` on the garage plates while it is typed (stored only when editing ends).
+  void PreviewPlateText(const std::string& text) const { showPlateText(text); }
   void BuyPlateStyle();
   void SelectPlateStyle();
   void BackFromPlate();

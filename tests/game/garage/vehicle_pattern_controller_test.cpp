@@ -173,6 +173,11 @@ TEST_F(VehiclePatternControllerTest, ThePlateTextIsStoredWhenEditingEndsAndShown
   p.OnEndEdit_NoPlate();
   EXPECT_EQ(prefs().getString(keys::NumberPlate), "RW2026") << "the field's cleaned text, not the raw input";
   EXPECT_EQ(object("V0Plate").getComponent<rw::ui::Text>()->text, "RW2026") << "the garage plate shows it";
+  p.PreviewPlateText("XY 9");
+  EXPECT_EQ(object("V0Plate").getComponent<rw::ui::Text>()->text, "XY 9") << "shown while typed";
+  EXPECT_EQ(prefs().getString(keys::NumberPlate), "RW2026") << "not stored before editing ends";
+  p.BackFromPlate();
+  EXPECT_EQ(object("V0Plate").getComponent<rw::ui::Text>()->text, "RW2026");
 }
 
 }  // namespace
