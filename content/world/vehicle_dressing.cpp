@@ -49,8 +49,9 @@ std::optional<std::pair<glm::vec3, glm::vec3>> cabinBounds(const rw::render::glt
                                                            const rw::render::gltf::ModelNode& node,
                                                            float groundOffset) {
   const auto& mesh = model.meshes[static_cast<std::size_t>(node.mesh)];
-  const glm::mat4 placement = glm::translate(glm::mat4(1.0F), node.translation + glm::vec3(0.0F, groundOffset, 0.0F)) *
-                              glm::mat4_cast(node.rotation) * glm::scale(glm::mat4(1.0F), node.scale);
+  const glm::mat4 placement =
+      glm::translate(glm::mat4(1.0F), node.translation + glm::vec3(0.0F, groundOffset, 0.0F)) *
+      glm::mat4_cast(node.rotation) * glm::scale(glm::mat4(1.0F), node.scale);
   std::optional<std::pair<glm::vec3, glm::vec3>> bounds;
   for (std::size_t sub = 0; sub < mesh.data.subMeshes.size() && sub < mesh.materials.size(); ++sub) {
     const int material = mesh.materials[sub];
@@ -59,14 +60,15 @@ std::optional<std::pair<glm::vec3, glm::vec3>> cabinBounds(const rw::render::glt
       continue;
     }
     const rw::render::SubMesh& part = mesh.data.subMeshes[sub];
-    for (std::uint32_t i = part.firstIndex; i < part.firstIndex + part.indexCount && i < mesh.data.indices.size();
-         ++i) {
+    for (std::uint32_t i = part.firstIndex;
+         i < part.firstIndex + part.indexCount && i < mesh.data.indices.size(); ++i) {
       const std::uint32_t vertex = mesh.data.indices[i];
       if (vertex >= mesh.data.vertices.size()) {
         continue;
       }
       const glm::vec3 at = glm::vec3(placement * glm::vec4(mesh.data.vertices[vertex].position, 1.0F));
-      bounds = bounds ? std::pair{glm::min(bounds->first, at), glm::max(bounds->second, at)} : std::pair{at, at};
+      bounds =
+          bounds ? std::pair{glm::min(bounds->first, at), glm::max(bounds->second, at)} : std::pair{at, at};
     }
   }
   return bounds;
@@ -140,6 +142,9 @@ VehicleDressing dressVehicle(rw::Scene& scene, rw::GameObject& vehicle, const Ve
     if (const auto cabin = cabinBounds(source, *node, groundOffset)) {
       clearGlass(model);
       auto& trim = vehicle.addComponent<VehicleTrim>();
+      // A plain model (the selection screen's) keeps its own covering; the garage's dressing says
+      // which choices the vehicle shows.
+      trim.ShowStoredAtStart = false;
       trim.SeatMaterial = rw::render::makeMaterial("Seats");
       fitSeats(scene, vehicle, cabin->first, cabin->second, trim.SeatMaterial);
       trim.showSeat(0);

@@ -88,6 +88,8 @@ GarageChoiceObjects dressGarageChoices(rw::Scene& scene, rw::GameObject& vehicle
     trim = &vehicle.addComponent<VehicleTrim>();
   }
   trim->Plate = lettering.handleAs<PlateLettering>();
+  // In play the vehicle shows what was stored for it; the garage turns this off again.
+  trim->ShowStoredAtStart = true;
   objects.trim = trim->handleAs<VehicleTrim>();
   rw::GameObject& company = scene.create("CompanyName", &vehicle);
   objects.companyName = company.addComponent<rw::ui::Text>().handleAs<rw::ui::Text>();
