@@ -11,8 +11,9 @@ namespace {
 
 const PlateStyle& styleAt(int index) {
   const auto styles = plateStyles();
-  return index >= 0 && static_cast<std::size_t>(index) < styles.size() ? styles[static_cast<std::size_t>(index)]
-                                                                        : styles.front();
+  return index >= 0 && static_cast<std::size_t>(index) < styles.size()
+             ? styles[static_cast<std::size_t>(index)]
+             : styles.front();
 }
 
 /// Each plate's image needs a name of its own for its material to sample.
@@ -33,7 +34,12 @@ void PlateLettering::refresh() {
   if (painted_ && text == paintedText_ && Style == paintedStyle_) {
     return;
   }
-  const PlateStyle& style = styleAt(Style);
+  const PlateStyle& style = OwnColours ? *OwnColours : styleAt(Style);
+  for (const rw::ObjectHandle& handle : HideWhenEmpty) {
+    if (rw::GameObject* object = handle.get()) {
+      object->setActive(!text.empty());
+    }
+  }
   const rw::ui::FontSet* fonts = Fonts != nullptr ? Fonts.get() : rw::render::interfaceFonts(engine());
   if (fonts == nullptr) {
     // Nothing draws in this run: the plate keeps a plain face in the style's colour.
@@ -46,7 +52,7 @@ void PlateLettering::refresh() {
     return;
   }
   if (image_ == nullptr) {
-    image_ = std::make_shared<rw::render::PixelImage>(nextImageName(), ImageWidth, ImageHeight);
+    image_ = std::make_shared<rw::render::PixelImage>(nextImageName(), ImageSize.x, ImageSize.y);
     if (rw::render::RenderWorld* world = rw::render::renderWorld(engine())) {
       world->images().add(image_);
     }

@@ -37,6 +37,7 @@ class VehicleExtras : public rw::Component {
   std::vector<rw::ObjectHandle> PoliceLights;
   /// The number plate's text and the seats and plate style.
   rw::Handle<rw::ui::Text> PlateText;
+  rw::Handle<rw::ui::Text> CompanyText;
   rw::Handle<VehicleTrim> Trim;
 
   /// Shows entry `index` of `entries` and hides the others; an index out of range hides them all.

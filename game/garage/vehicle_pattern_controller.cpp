@@ -94,6 +94,8 @@ void VehiclePatternController::start() {
         if (VehicleTrim* trim = extras->Trim.get()) {
           trim->showStored(vehicle);
         }
+        // The company's name is on the doors of every vehicle it owns, as in play.
+        setText(extras->CompanyText, engine().prefs().getString(keys::CompanyName));
       }
     }
   }

@@ -27,6 +27,7 @@ class PlateLetteringTest : public testing::EngineFixture {
       lettering.Material = rw::render::makeMaterial("Plate");
       lettering.Fonts = std::move(fonts);
       handle = lettering.handleAs<PlateLettering>();
+      s.create("DoorSign", &plate);
     });
     frames(1);
   }
@@ -58,7 +59,7 @@ TEST_F(PlateLetteringTest, ThePlateIsPaintedAgainOnlyWhenItsTextOrStyleChanges) 
   frames(1);
   EXPECT_GT(plate.image()->version(), second);
   const auto pixels = plate.image()->pixels();
-  const std::size_t corner = (8U * static_cast<std::size_t>(PlateLettering::ImageWidth) + 12U) * 4U;
+  const std::size_t corner = (8U * static_cast<std::size_t>(plate.ImageSize.x) + 12U) * 4U;
   EXPECT_EQ(pixels[corner], static_cast<std::uint8_t>(std::lround(plateStyles()[2].background.r * 255.0F)))
       << "the style's plate colour";
 }
@@ -72,6 +73,21 @@ TEST_F(PlateLetteringTest, WhereNothingDrawsThePlateShowsTheStylesPlainColour) {
   plate.Style = 1;
   frames(1);
   EXPECT_EQ(glm::vec3(plate.Material->color()), plateStyles()[1].background);
+}
+
+TEST_F(PlateLetteringTest, DoorSignsShowOnlyWhileThereIsANameAndKeepTheirOwnColours) {
+  build(nullptr);
+  PlateLettering& sign = *handle;
+  rw::GameObject* face = engine().findAny("DoorSign");
+  sign.HideWhenEmpty.push_back(face->handle());
+  sign.OwnColours = PlateStyle{"Sign", {0.2F, 0.3F, 0.4F}, {1.0F, 1.0F, 1.0F}, {0.0F, 0.0F, 0.0F}};
+  sign.Source->text.clear();
+  frames(1);
+  EXPECT_FALSE(face->activeSelf());
+  EXPECT_EQ(glm::vec3(sign.Material->color()), glm::vec3(0.2F, 0.3F, 0.4F));
+  sign.Source->text = "Ringway Haulage";
+  frames(1);
+  EXPECT_TRUE(face->activeSelf());
 }
 
 }  // namespace
