@@ -48,6 +48,9 @@ rw::render::MaterialRef repaint(rw::render::MeshRenderer& renderer,
 std::optional<std::pair<glm::vec3, glm::vec3>> cabinBounds(const rw::render::gltf::Model& model,
                                                            const rw::render::gltf::ModelNode& node,
                                                            float groundOffset) {
+  if (node.mesh < 0 || static_cast<std::size_t>(node.mesh) >= model.meshes.size()) {
+    return std::nullopt;
+  }
   const auto& mesh = model.meshes[static_cast<std::size_t>(node.mesh)];
   const glm::mat4 placement =
       glm::translate(glm::mat4(1.0F), node.translation + glm::vec3(0.0F, groundOffset, 0.0F)) *
