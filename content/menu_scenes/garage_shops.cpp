@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "content/menu_scenes/main_menu_build.hpp"
@@ -145,7 +146,7 @@ void paintShop(MainMenuBuild& build, bool matte) {
 template <class Item>
 void lockedRow(MainMenuBuild& build, rw::GameObject& menu, const ShopControls& controls,
                const std::string& kind, std::span<const Item> items, const std::string& pickOp,
-               const std::string& hoverOp, std::vector<rw::ObjectHandle>& buttons) {
+               const std::string& hoverOp, std::vector<rw::ObjectHandle>& buttons, float top = 100.0F) {
   VehiclePatternController& patterns = *build.patterns;
   auto& prices = menu.addComponent<PerVehiclePrices>();
   prices.PricePerVehicle = paintPrices(build);
@@ -155,8 +156,10 @@ void lockedRow(MainMenuBuild& build, rw::GameObject& menu, const ShopControls& c
     const std::string name(items[i].name);
     const std::size_t column = i % 4;
     const std::size_t row = i / 4;
-    const glm::vec2 at{-225.0F + 150.0F * static_cast<float>(column),
-                       100.0F - 84.0F * static_cast<float>(row)};
+    // Up to four a row, a short row centred.
+    const auto across = static_cast<float>(std::min<std::size_t>(items.size(), 4) - 1);
+    const glm::vec2 at{150.0F * (static_cast<float>(column) - across * 0.5F),
+                       top - 84.0F * static_cast<float>(row)};
     std::string objectName = kind;
     objectName += ' ';
     objectName += name;
@@ -165,7 +168,9 @@ void lockedRow(MainMenuBuild& build, rw::GameObject& menu, const ShopControls& c
     lock.gameObject().findChild("Caption")->getComponent<rw::ui::Text>()->fontSize = 18.0F;
     auto& button = *lock.gameObject().getComponent<rw::ui::Button>();
     bindClick(button, patterns, pickOp, {std::int64_t{index}});
-    bindClick(button, patterns, hoverOp, {std::int64_t{index}});
+    if (!hoverOp.empty()) {
+      bindClick(button, patterns, hoverOp, {std::int64_t{index}});
+    }
     buttons.push_back(lock.gameObject().handle());
     prices.Locks.push_back(handleOf(lock));
   }
@@ -194,10 +199,43 @@ void buildSkinAndLightShops(rw::Scene& /*scene*/, MainMenuBuild& build) {
   lockedRow(build, lights, lightControls, "Lights", policeLightSets(), "SetPoliceLights", "HoverLights",
             patterns.LightButtons);
 
+  rw::GameObject& seats = shopMenu(build, "SeatMenu", "Seats", SeatMenu);
+  const ShopControls seatControls =
+      shopControls(seats, "Seat", patterns, "Buy_Seat", "SelectSeat", "BackFromSeatTextures");
+  patterns.SeatName = textOf(labelAt(seats, "SeatNameText", "", Top, {0.0F, -84.0F}, {280.0F, 40.0F}));
+  lockedRow(build, seats, seatControls, "Seat", seatTextures(), "SelectSeatTexture", "",
+            patterns.SeatButtons);
+
+  // The plate menu: the text for every vehicle's plate, and a style per vehicle sold like the rest.
+  rw::GameObject& plate = shopMenu(build, "PlateMenu", "Number Plate", PlateMenu);
+  const ShopControls plateControls =
+      shopControls(plate, "Plate", patterns, "BuyPlateStyle", "SelectPlateStyle", "BackFromPlate");
+  rw::ui::InputField& field = inputField(plate, "NumberPlateField", "Plate text");
+  place(field.gameObject(), Top, {0.0F, -110.0F}, {320.0F, 56.0F});
+  field.characterLimit = 10;
+  patterns.PlateField = handleOf(field);
+  const auto patternsHandle = build.patterns;
+  field.onEndEdit.add([patternsHandle](const std::string& /*text*/) {
+    if (VehiclePatternController* p = patternsHandle.get()) {
+      p->OnEndEdit_NoPlate();
+    }
+  });
+  field.onValueChanged.add([patternsHandle](const std::string& text) {
+    if (const VehiclePatternController* p = patternsHandle.get()) {
+      p->PreviewPlateText(text);
+    }
+  });
+  patterns.PlateStyleName =
+      textOf(labelAt(plate, "PlateStyleNameText", "", Top, {0.0F, -180.0F}, {280.0F, 40.0F}));
+  lockedRow(build, plate, plateControls, "PlateStyle", plateStyles(), "NumberPlateSettings", "",
+            patterns.PlateStyleButtons, 40.0F);
+
   // Opening a menu (after the carousel has shown it) previews the vehicle's stored choice.
   if (rw::GameObject* carMenu = build.carMenu.get()) {
     for (const auto& [button, operation] :
-         {std::pair{"OpenSkinsButton", "OpenSkinDesigns"}, std::pair{"OpenLightsButton", "OpenLights"}}) {
+         {std::pair{"OpenSkinsButton", "OpenSkinDesigns"}, std::pair{"OpenLightsButton", "OpenLights"},
+          std::pair{"OpenSeatsButton", "OpenSeats"},
+          std::pair{"OpenPlateButton", "VehiclesNoPlateSettings"}}) {
       if (rw::GameObject* open = carMenu->findChild(button)) {
         bindClick(*open->getComponent<rw::ui::Button>(), patterns, operation);
       }

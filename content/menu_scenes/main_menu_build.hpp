@@ -90,7 +90,7 @@ void buildGaragePanel(rw::Scene& scene, MainMenuBuild& build);
 void buildPaintShops(rw::Scene& scene, MainMenuBuild& build);
 void buildWheelShop(rw::Scene& scene, MainMenuBuild& build);
 void buildCustomiseMenus(rw::Scene& scene, MainMenuBuild& build);
-/// The skin and police-light shops, built by the customisation menus.
+/// The skin, seat, number-plate and police-light shops, built by the customisation menus.
 void buildSkinAndLightShops(rw::Scene& scene, MainMenuBuild& build);
 void buildVehicleSelectionPanel(rw::Scene& scene, MainMenuBuild& build);
 void buildCompanyProfile(rw::Scene& scene, MainMenuBuild& build);

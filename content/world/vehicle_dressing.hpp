@@ -27,7 +27,8 @@ struct VehicleDressing {
 /// the model's "Paint" material and a brake light material of its own (lit by a `VehicleLights`
 /// added to `vehicle`), and one object per wheel node. The model's ground sits `groundOffset`
 /// below the vehicle's origin. A model without those nodes (a damaged file) shows a plain box of
-/// the vehicle's size and drum wheels instead.
+/// the vehicle's size and drum wheels instead. A model with cabin glass gets two front seats seen
+/// through it (the glass made see-through), coloured by a `VehicleTrim` added to `vehicle`.
 VehicleDressing dressVehicle(rw::Scene& scene, rw::GameObject& vehicle, const VehicleSpec& spec,
                              const rw::render::gltf::ShelvedModel& model,
                              const rw::render::MaterialRef& paint, float groundOffset);

@@ -8,6 +8,7 @@
 #include "engine/render/material.hpp"
 #include "engine/render/material_library.hpp"
 #include "engine/render/mesh_library.hpp"
+#include "engine/render/pixel_image.hpp"
 
 namespace rw::render {
 
@@ -28,6 +29,9 @@ class RenderWorld : public EngineSystem {
   /// once serves every scene that shows it).
   [[nodiscard]] MeshLibrary& meshes() { return meshes_; }
   [[nodiscard]] const MeshLibrary& meshes() const { return meshes_; }
+  /// Images drawn on the CPU that materials name as textures (lettering); held weakly.
+  [[nodiscard]] PixelImageLibrary& images() { return images_; }
+  [[nodiscard]] const PixelImageLibrary& images() const { return images_; }
 
   /// The environment of `scene` (see `Environment` for what having one changes); none when it was
   /// never set. Kept and dropped with the scene, like its sky.
@@ -51,6 +55,7 @@ class RenderWorld : public EngineSystem {
   Engine& engine_;
   MaterialLibrary materials_;
   MeshLibrary meshes_;
+  PixelImageLibrary images_;
   std::map<const Scene*, Environment> environments_;
   /// The keys are used only to tell scenes apart and are removed as their scene goes.
   std::map<const Scene*, MaterialRef> skies_;

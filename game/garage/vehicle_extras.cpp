@@ -1,5 +1,6 @@
 #include "game/garage/vehicle_extras.hpp"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "engine/render/render_world.hpp"
 #include "game/garage/police_light_blink.hpp"
 #include "game/garage/vehicle_skins.hpp"
+#include "game/garage/vehicle_trim.hpp"
 
 namespace ringway {
 namespace {
@@ -71,17 +73,44 @@ GarageChoiceObjects dressGarageChoices(rw::Scene& scene, rw::GameObject& vehicle
     objects.policeLights.push_back(set.handle());
   }
 
-  rw::render::MaterialRef plateMaterial;
-  if (world != nullptr) {
-    plateMaterial = world->materials().obtain("NumberPlate");
-    plateMaterial->setColor({0.95F, 0.93F, 0.8F, 1.0F});
-  }
+  // Each plate has a material of its own: its texture is that plate's lettering.
+  const rw::render::MaterialRef plateMaterial = rw::render::makeMaterial("NumberPlate");
+  plateMaterial->setColor(glm::vec4(plateStyles().front().background, 1.0F));
   rw::GameObject& plate = dressingBox(scene, vehicle, "NumberPlate",
                                       {0.0F, groundOffset + spec.wheelRadius * 1.3F, -size.x * 0.5F - 0.02F},
                                       {0.52F, 0.13F, 0.02F}, plateMaterial);
   objects.plate = plate.addComponent<rw::ui::Text>().handleAs<rw::ui::Text>();
+  auto& lettering = plate.addComponent<PlateLettering>();
+  lettering.Source = objects.plate;
+  lettering.Material = plateMaterial;
+  // The seats come with the vehicle's model; a stand-in without a cabin still has a plate.
+  auto* trim = vehicle.getComponent<VehicleTrim>();
+  if (trim == nullptr) {
+    trim = &vehicle.addComponent<VehicleTrim>();
+  }
+  trim->Plate = lettering.handleAs<PlateLettering>();
+  // In play the vehicle shows what was stored for it; the garage turns this off again.
+  trim->ShowStoredAtStart = true;
+  objects.trim = trim->handleAs<VehicleTrim>();
+  // The company name on a sign on each door, shown once the player has named the company.
   rw::GameObject& company = scene.create("CompanyName", &vehicle);
   objects.companyName = company.addComponent<rw::ui::Text>().handleAs<rw::ui::Text>();
+  const rw::render::MaterialRef signMaterial = rw::render::makeMaterial("CompanySign");
+  auto& sign = company.addComponent<PlateLettering>();
+  sign.Source = objects.companyName;
+  sign.Material = signMaterial;
+  sign.OwnColours = PlateStyle{"Door Sign", {0.96F, 0.94F, 0.86F}, {0.1F, 0.12F, 0.2F}, {0.1F, 0.12F, 0.2F}};
+  sign.ImageSize = {512, 96};
+  const float signLength = std::min(1.1F, size.x * 0.3F);
+  const float signHeight = signLength * 96.0F / 512.0F;
+  for (const float side : {-1.0F, 1.0F}) {
+    rw::GameObject& face =
+        dressingBox(scene, company, side < 0.0F ? "DoorSignLeft" : "DoorSignRight",
+                    {side * (size.z * 0.5F + 0.012F), groundOffset + spec.wheelRadius * 1.45F, 0.0F},
+                    {0.01F, signHeight, signLength}, signMaterial);
+    face.setActive(false);
+    sign.HideWhenEmpty.push_back(face.handle());
+  }
   return objects;
 }
 
@@ -99,6 +128,13 @@ void dressGarageVehicle(rw::Scene& scene, rw::GameObject& holder, rw::GameObject
   auto& extras = holder.addComponent<VehicleExtras>();
   extras.Patterns = std::move(objects.patterns);
   extras.PoliceLights = std::move(objects.policeLights);
+  extras.PlateText = objects.plate;
+  extras.CompanyText = objects.companyName;
+  extras.Trim = objects.trim;
+  // The garage shows each vehicle's own choices and the picks being previewed.
+  if (VehicleTrim* trim = objects.trim.get()) {
+    trim->ShowStoredAtStart = false;
+  }
 }
 
 }  // namespace ringway

@@ -6,6 +6,7 @@
 #include "engine/prefs/preference_store.hpp"
 #include "game/garage/vehicle_extras.hpp"
 #include "game/garage/vehicle_skins.hpp"
+#include "game/garage/vehicle_trim.hpp"
 #include "game/garage/vehicles_color_controller.hpp"
 #include "game/garage/vehicles_controller.hpp"
 #include "game/interface/object_switch.hpp"
@@ -70,7 +71,11 @@ void VehiclePatternController::describe(rw::TypeBuilder<VehiclePatternController
       .op("SelectLights", &VehiclePatternController::SelectLights)
       .op("BackFromLights", &VehiclePatternController::BackFromLights)
       .op("OpenSkinDesigns", &VehiclePatternController::OpenSkinDesigns)
-      .op("OpenLights", &VehiclePatternController::OpenLights);
+      .op("OpenLights", &VehiclePatternController::OpenLights)
+      .op("OpenSeats", &VehiclePatternController::OpenSeats)
+      .op("BuyPlateStyle", &VehiclePatternController::BuyPlateStyle)
+      .op("SelectPlateStyle", &VehiclePatternController::SelectPlateStyle)
+      .op("BackFromPlate", &VehiclePatternController::BackFromPlate);
 }
 
 int VehiclePatternController::garageVehicle() {
@@ -86,11 +91,36 @@ void VehiclePatternController::start() {
       if (const VehicleExtras* extras = extrasOf(carousel, vehicle)) {
         VehicleExtras::showOnly(extras->Patterns, engine().prefs().getInt(keys::pattern(vehicle)));
         VehicleExtras::showOnly(extras->PoliceLights, engine().prefs().getInt(keys::seat(vehicle)));
+        if (VehicleTrim* trim = extras->Trim.get()) {
+          trim->showStored(vehicle);
+        }
+        // The company's name is on the doors of every vehicle it owns, as in play.
+        setText(extras->CompanyText, engine().prefs().getString(keys::CompanyName));
       }
     }
   }
+  showPlateText(engine().prefs().getString(keys::NumberPlate));
   OpenSkinDesigns();
   OpenLights();
+  OpenSeats();
+  SelectedPlateStyle = indexOrFirst(engine().log(), "Plate style", plateStyles().size(),
+                                    engine().prefs().getInt(keys::plateStyle(garageVehicle())));
+}
+
+VehicleTrim* VehiclePatternController::shownTrim() const {
+  const VehiclesController* carousel = vehicleController.get();
+  const VehicleExtras* extras = carousel != nullptr ? extrasOf(carousel, carousel->SelectedVehicle) : nullptr;
+  return extras != nullptr ? extras->Trim.get() : nullptr;
+}
+
+void VehiclePatternController::showPlateText(const std::string& text) const {
+  if (const VehiclesController* carousel = vehicleController.get()) {
+    for (std::size_t i = 0; i < carousel->Vehicles.size(); ++i) {
+      if (const VehicleExtras* extras = extrasOf(carousel, static_cast<int>(i))) {
+        setText(extras->PlateText, text);
+      }
+    }
+  }
 }
 
 void VehiclePatternController::OpenSkinDesigns() {
@@ -198,15 +228,78 @@ void VehiclePatternController::BackFromLights() {
 }
 
 void VehiclePatternController::VehiclesNoPlateSettings() {
+  const std::string text = engine().prefs().getString(keys::NumberPlate);
   if (rw::ui::InputField* field = PlateField.get()) {
-    field->setText(engine().prefs().getString(keys::NumberPlate), false);
+    field->setText(text, false);
   }
+  showPlateText(text);
+  NumberPlateSettings(engine().prefs().getInt(keys::plateStyle(garageVehicle())));
 }
 
 void VehiclePatternController::OnEndEdit_NoPlate() {
   if (const rw::ui::InputField* field = PlateField.get()) {
     // The field has already cleaned the text (no control characters, at most its limit).
     engine().prefs().setString(keys::NumberPlate, field->text());
+    showPlateText(field->text());
+  }
+}
+
+void VehiclePatternController::NumberPlateSettings(int i) {
+  const auto styles = plateStyles();
+  SelectedPlateStyle = indexOrFirst(engine().log(), "Plate style", styles.size(), i);
+  pick(PlateStyleButtons, SelectedPlateStyle);
+  setText(PlateStyleName, styles[static_cast<std::size_t>(SelectedPlateStyle)].name);
+  if (VehicleTrim* trim = shownTrim()) {
+    trim->showPlateStyle(SelectedPlateStyle);
+  }
+}
+
+void VehiclePatternController::BuyPlateStyle() {
+  buy(PlateStyleButtons, SelectedPlateStyle);
+}
+
+void VehiclePatternController::SelectPlateStyle() {
+  // A text typed but not yet confirmed (the field still has the focus) is kept too.
+  OnEndEdit_NoPlate();
+  select(PlateStyleButtons, SelectedPlateStyle, keys::plateStyle(garageVehicle()), PlateMenu);
+}
+
+void VehiclePatternController::BackFromPlate() {
+  showPlateText(engine().prefs().getString(keys::NumberPlate));
+  if (VehicleTrim* trim = shownTrim()) {
+    trim->showPlateStyle(engine().prefs().getInt(keys::plateStyle(garageVehicle())));
+  }
+  if (VehiclesController* carousel = vehicleController.get()) {
+    carousel->CloseMenu(PlateMenu);
+  }
+}
+
+void VehiclePatternController::OpenSeats() {
+  SelectSeatTexture(engine().prefs().getInt(keys::seatTexture(garageVehicle())));
+}
+
+void VehiclePatternController::SelectSeatTexture(int i) {
+  const auto seats = seatTextures();
+  SelectedSeat = indexOrFirst(engine().log(), "Seat", seats.size(), i);
+  pick(SeatButtons, SelectedSeat);
+  setText(SeatName, seats[static_cast<std::size_t>(SelectedSeat)].name);
+  if (VehicleTrim* trim = shownTrim()) {
+    trim->showSeat(SelectedSeat);
+  }
+}
+
+void VehiclePatternController::Buy_Seat() {
+  buy(SeatButtons, SelectedSeat);
+}
+
+void VehiclePatternController::SelectSeat() {
+  select(SeatButtons, SelectedSeat, keys::seatTexture(garageVehicle()), SeatMenu);
+}
+
+void VehiclePatternController::BackFromSeatTextures() {
+  OpenSeats();
+  if (VehiclesController* carousel = vehicleController.get()) {
+    carousel->CloseMenu(SeatMenu);
   }
 }
 

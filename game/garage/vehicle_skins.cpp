@@ -18,7 +18,31 @@ constexpr std::array<PoliceLightSet, 3> LightSets{{
     {"Amber", {1.0F, 0.65F, 0.05F}, {1.0F, 0.65F, 0.05F}},
 }};
 
+constexpr std::array<PlateStyle, 3> PlateStyles{{
+    {"Classic", {0.96F, 0.96F, 0.93F}, {0.06F, 0.06F, 0.08F}, {0.06F, 0.06F, 0.08F}},
+    {"Rear Yellow", {0.98F, 0.80F, 0.10F}, {0.06F, 0.06F, 0.08F}, {0.06F, 0.06F, 0.08F}},
+    {"Night", {0.07F, 0.08F, 0.10F}, {0.97F, 0.97F, 0.95F}, {0.72F, 0.74F, 0.78F}},
+}};
+
+constexpr std::array<SeatTexture, 3> SeatTextures{{
+    {"Black Cloth", {0.10F, 0.10F, 0.11F}},
+    {"Tan Leather", {0.72F, 0.50F, 0.28F}},
+    {"Red Sport", {0.80F, 0.08F, 0.08F}},
+}};
+
 }  // namespace
+
+std::span<const PlateStyle> plateStyles() {
+  return PlateStyles;
+}
+
+std::span<const SeatTexture> seatTextures() {
+  return SeatTextures;
+}
+
+std::string seatMaterialName(const SeatTexture& seat) {
+  return "VehicleSeat " + std::string(seat.name);
+}
 
 std::span<const SkinPattern> skinPatterns() {
   return Patterns;

@@ -21,12 +21,33 @@ struct PoliceLightSet {
   glm::vec3 right;
 };
 
+/// A number-plate colour scheme: the plate, its letters and the frame around them.
+struct PlateStyle {
+  std::string_view name;
+  glm::vec3 background;
+  glm::vec3 ink;
+  glm::vec3 border;
+};
+
+/// A seat covering, seen through the cabin glass.
+struct SeatTexture {
+  std::string_view name;
+  glm::vec3 rgb;
+};
+
 /// Indexed by the number stored under "Pattern" + n.
 [[nodiscard]] std::span<const SkinPattern> skinPatterns();
 /// Indexed by the number stored under "Seat" + n (the key the driving level reads for the lights).
 [[nodiscard]] std::span<const PoliceLightSet> policeLightSets();
 
+/// Indexed by the number stored under "PlateStyle" + n. Style 0 is the plate every vehicle comes with.
+[[nodiscard]] std::span<const PlateStyle> plateStyles();
+/// Indexed by the number stored under "SeatTexture" + n. Covering 0 is every vehicle's own.
+[[nodiscard]] std::span<const SeatTexture> seatTextures();
+
 /// The material a pattern's band is drawn with in play: one per pattern, shared by every vehicle.
 [[nodiscard]] std::string patternMaterialName(const SkinPattern& pattern);
+/// The same for a seat covering.
+[[nodiscard]] std::string seatMaterialName(const SeatTexture& seat);
 
 }  // namespace ringway

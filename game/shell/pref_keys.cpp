@@ -38,6 +38,14 @@ std::string seat(int vehicle) {
   return join("Seat", vehicle);
 }
 
+std::string seatTexture(int vehicle) {
+  return join("SeatTexture", vehicle);
+}
+
+std::string plateStyle(int vehicle) {
+  return join("PlateStyle", vehicle);
+}
+
 std::string lock(std::string_view prefix, int id) {
   return join(prefix, id);
 }

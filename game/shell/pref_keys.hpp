@@ -53,9 +53,13 @@ inline constexpr std::string_view TotalNightModeLevels = "TotalNightModeLevels";
 // Garage, per vehicle (n is the garage's "SelectedVehicle" when the key is used)
 std::string color(int vehicle);     ///< "Color" + n
 std::string wheelNum(int vehicle);  ///< n + "WheelNum"
-std::string pattern(int vehicle);   ///< "Pattern" + n; nothing writes it
-std::string seat(int vehicle);      ///< "Seat" + n; nothing writes it
+std::string pattern(int vehicle);   ///< "Pattern" + n: the skin pattern
+std::string seat(int vehicle);      ///< "Seat" + n: the police-light set (the driving level reads it so)
 inline constexpr std::string_view NumberPlate = "NumberPlate";
+/// "SeatTexture" + n: the seat covering. "Seat" + n already holds the police lights, so the seat
+/// menu stores its choice here.
+std::string seatTexture(int vehicle);
+std::string plateStyle(int vehicle);  ///< "PlateStyle" + n: the number plate's colour scheme
 /// A purchase lock's key: its configured prefix followed by its id ("P" and 3 give "P3").
 std::string lock(std::string_view prefix, int id);
 /// A per-vehicle purchase lock's key: vehicle number, prefix, id ("1P3").

@@ -123,6 +123,7 @@ GlRenderer::GlRenderer(Engine& engine, std::unique_ptr<GlResources> resources, G
       resources_(std::move(resources)),
       settings_(std::move(settings)),
       files_(resources_->api(), engine.log()),
+      pixelImages_(resources_->api()),
       sceneTarget_(resources_->api()),
       resolveTarget_(resources_->api()),
       captureScene_(resources_->api()),
@@ -160,6 +161,7 @@ void GlRenderer::purgeTextures() {
   std::erase_if(namedTextures_, [](const auto& entry) { return entry.second.expired(); });
   std::erase_if(flatTextures_, [](const auto& entry) { return entry.second.source.expired(); });
   std::erase_if(cubeTextures_, [](const auto& entry) { return entry.second.source.expired(); });
+  pixelImages_.purge();
 }
 
 void GlRenderer::render() {
@@ -504,6 +506,11 @@ BoundTexture GlRenderer::resolve(const std::string& name) {
       return {cubeTarget(*texture).texture(), GL_TEXTURE_CUBE_MAP};
     }
     return {flatTarget(*texture).colorTexture(), GL_TEXTURE_2D};
+  }
+  if (const RenderWorld* world = renderWorld(engine_)) {
+    if (const PixelImageRef image = world->images().find(name)) {
+      return {pixelImages_.texture(image), GL_TEXTURE_2D};
+    }
   }
   std::filesystem::path file = settings_.assetFolder / name;
   if (!file.has_extension()) {

@@ -14,6 +14,7 @@
 #include "engine/render/gl/composite_drawer.hpp"
 #include "engine/render/gl/gl_api.hpp"
 #include "engine/render/gl/overlay_drawer.hpp"
+#include "engine/render/gl/pixel_textures.hpp"
 #include "engine/render/gl/render_target.hpp"
 #include "engine/render/gl/scene_drawer.hpp"
 #include "engine/render/gl/scene_snapshot.hpp"
@@ -139,6 +140,7 @@ class GlRenderer final : public EngineSystem,
   std::unique_ptr<GlResources> resources_;
   GlRendererSettings settings_;
   TextureFiles files_;
+  PixelTextures pixelImages_;
   SceneCollector collector_;
   SceneSnapshot snapshot_;
   std::uint64_t snapshotFrame_ = ~std::uint64_t{0};

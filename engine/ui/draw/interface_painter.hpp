@@ -49,6 +49,8 @@ class InterfacePainter final : public EngineSystem, public render::ScreenOverlay
 
   [[nodiscard]] TextEntry& textEntry() { return entry_; }
   [[nodiscard]] bool fontLoaded() const { return frame_.fontLoaded(); }
+  /// The interface's typefaces, also used for lettering drawn in the world.
+  [[nodiscard]] const FontSet& fonts() const { return frame_.fonts(); }
   /// Widgets (objects with an image, a text or a control) painted by the last picture.
   [[nodiscard]] int paintedWidgets() const { return painted_; }
 

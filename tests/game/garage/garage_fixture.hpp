@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "game/garage/vehicle_extras.hpp"
 #include "game/garage/vehicle_pattern_controller.hpp"
+#include "game/garage/vehicle_trim.hpp"
 #include "game/garage/vehicle_wheels_controller.hpp"
 #include "game/garage/vehicles_color_controller.hpp"
 #include "game/garage/vehicles_controller.hpp"
@@ -22,8 +23,10 @@ namespace ringway::testing {
 /// its buttons and dialog, a paint shop with `colours` gloss and matte buttons (prefixes "Paint"
 /// and "Matte", price 100 each) and a wheel shop with `wheelSets` sets (prefix "Wheel", price
 /// 300). Vehicle i has six wheels when `sixWheels` holds i. The skin and light menus have 4 skins
-/// (prefix "Skin") and 3 light sets (prefix "Lights"), item 0 free and every other 200; vehicle i's pattern
-/// and light objects are "V" + i + "Pattern" + k and "V" + i + "Lights" + k.
+/// (prefix "Skin") and 3 light sets (prefix "Lights"), the seat menu 3 coverings (prefix "Seat") and
+/// the plate menu 3 styles (prefix "PlateStyle"), item 0 free and every other 200; vehicle i's pattern
+/// and light objects are "V" + i + "Pattern" + k and "V" + i + "Lights" + k, and its seats and plate
+/// are drawn by its `trim(i)`.
 class GarageFixture : public EngineFixture {
  protected:
   struct Layout {
@@ -64,6 +67,8 @@ class GarageFixture : public EngineFixture {
       g.Menus[1] = control("WheelMenu", false);
       g.Menus[2] = control("GlossMenu", false);
       g.Menus[5] = control("MatteMenu", false);
+      g.Menus[3] = control("SeatMenu", false);
+      g.Menus[4] = control("PlateMenu", false);
 
       auto& paint = root.addComponent<VehiclesColorController>();
       for (int c = 0; c < layout.colours; ++c) {
@@ -89,6 +94,12 @@ class GarageFixture : public EngineFixture {
       for (int i = 0; i < 3; ++i) {
         patterns.LightButtons.push_back(
             shopButton(s, "Lights" + std::to_string(i), "Lights", i, i == 0 ? 0 : 200));
+      }
+      for (int i = 0; i < 3; ++i) {
+        patterns.SeatButtons.push_back(
+            shopButton(s, "Seat" + std::to_string(i), "Seat", i, i == 0 ? 0 : 200));
+        patterns.PlateStyleButtons.push_back(
+            shopButton(s, "PlateStyle" + std::to_string(i), "PlateStyle", i, i == 0 ? 0 : 200));
       }
       patterns.PlateField =
           s.create("PlateField").addComponent<rw::ui::InputField>().handleAs<rw::ui::InputField>();
@@ -121,6 +132,16 @@ class GarageFixture : public EngineFixture {
           extras.PoliceLights.push_back(
               s.create("V" + std::to_string(i) + "Lights" + std::to_string(k), &v).handle());
         }
+        auto& trim = v.addComponent<VehicleTrim>();
+        trim.ShowStoredAtStart = false;
+        trim.SeatMaterial = rw::render::makeMaterial("Seats" + std::to_string(i));
+        rw::GameObject& plate = s.create("V" + std::to_string(i) + "Plate", &v);
+        extras.PlateText = plate.addComponent<rw::ui::Text>().handleAs<rw::ui::Text>();
+        auto& lettering = plate.addComponent<PlateLettering>();
+        lettering.Source = extras.PlateText;
+        lettering.Material = rw::render::makeMaterial("Plate" + std::to_string(i));
+        trim.Plate = lettering.handleAs<PlateLettering>();
+        extras.Trim = trim.handleAs<VehicleTrim>();
         auto material = rw::render::makeMaterial("Body" + std::to_string(i));
         paint.vehicleMaterials.push_back(VehicleMaterials{{material}});
         v.setActive(false);
@@ -140,6 +161,9 @@ class GarageFixture : public EngineFixture {
   rw::GameObject& object(const std::string& name) { return *engine().findAny(name); }
   VehicleLockController& lockOn(const std::string& button) {
     return *object(button).getComponent<VehicleLockController>();
+  }
+  VehicleTrim& trim(int vehicle) {
+    return *object("Vehicle" + std::to_string(vehicle)).getComponent<VehicleTrim>();
   }
   const rw::render::Material& body(int vehicle) {
     return *paint().vehicleMaterials[static_cast<std::size_t>(vehicle)].bodyMaterials.front();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <ostream>
 
+#include "game/garage/vehicle_skins.hpp"
 #include "tests/game/garage/garage_fixture.hpp"
 
 namespace ringway {
@@ -36,6 +37,12 @@ const std::vector<ShopCase>& shopCases() {
       {"lights", "Lights", [](VehiclePatternController& p, int i) { p.SetPoliceLights(i); },
        [](VehiclePatternController& p) { p.BuyLights(); },
        [](VehiclePatternController& p) { p.SelectLights(); }, keys::seat, "LightsMenu"},
+      {"seats", "Seat", [](VehiclePatternController& p, int i) { p.SelectSeatTexture(i); },
+       [](VehiclePatternController& p) { p.Buy_Seat(); }, [](VehiclePatternController& p) { p.SelectSeat(); },
+       keys::seatTexture, "SeatMenu"},
+      {"plate_styles", "PlateStyle", [](VehiclePatternController& p, int i) { p.NumberPlateSettings(i); },
+       [](VehiclePatternController& p) { p.BuyPlateStyle(); },
+       [](VehiclePatternController& p) { p.SelectPlateStyle(); }, keys::plateStyle, "PlateMenu"},
   };
   return cases;
 }
@@ -86,7 +93,7 @@ TEST_P(PatternShopTest, BuyingWithoutEnoughCoinsChargesNothingAndSaysSo) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(SkinsAndLights, PatternShopTest, ::testing::ValuesIn(shopCases()),
+INSTANTIATE_TEST_SUITE_P(GarageShops, PatternShopTest, ::testing::ValuesIn(shopCases()),
                          [](const ::testing::TestParamInfo<ShopCase>& info) {
                            return std::string(info.param.name);
                          });
@@ -109,6 +116,43 @@ TEST_F(VehiclePatternControllerTest, EachGarageVehicleWearsItsStoredChoiceAndAPi
   EXPECT_FALSE(shows("V0Pattern2"));
 }
 
+TEST_F(VehiclePatternControllerTest,
+       SeatAndPlateStylePicksArePreviewedOnTheShownVehicleAndBackRestoresTheStoredOnes) {
+  prefs().setInt(keys::seatTexture(1), 1);
+  prefs().setInt(keys::plateStyle(1), 2);
+  build({0, 0});
+  const auto seatColour = [&](int vehicle) { return glm::vec3(trim(vehicle).SeatMaterial->color()); };
+  EXPECT_EQ(seatColour(0), seatTextures()[0].rgb);
+  EXPECT_EQ(seatColour(1), seatTextures()[1].rgb) << "each garage vehicle wears its own covering";
+  EXPECT_EQ(trim(1).Plate->Style, 2);
+
+  VehiclePatternController& p = patterns();
+  p.SelectSeatTexture(2);
+  EXPECT_EQ(seatColour(0), seatTextures()[2].rgb) << "the pick shows on the vehicle on show";
+  EXPECT_EQ(seatColour(1), seatTextures()[1].rgb);
+  p.BackFromSeatTextures();
+  EXPECT_EQ(seatColour(0), seatTextures()[0].rgb);
+
+  p.NumberPlateSettings(1);
+  EXPECT_EQ(trim(0).Plate->Style, 1);
+  p.BackFromPlate();
+  EXPECT_EQ(trim(0).Plate->Style, 0);
+  EXPECT_FALSE(prefs().hasKey(keys::plateStyle(0)));
+  EXPECT_FALSE(prefs().hasKey(keys::seatTexture(0)));
+}
+
+TEST_F(VehiclePatternControllerTest, TheSeatKeyOfThePoliceLightsIsNeverWrittenByTheSeatMenu) {
+  // "Seat" + n is what the driving level reads for the police lights.
+  prefs().setInt(keys::TotalCoins, 1000);
+  build({0});
+  VehiclePatternController& p = patterns();
+  p.SelectSeatTexture(1);
+  p.Buy_Seat();
+  p.SelectSeat();
+  EXPECT_EQ(prefs().getInt(keys::seatTexture(0)), 1);
+  EXPECT_FALSE(prefs().hasKey(keys::seat(0)));
+}
+
 TEST_F(VehiclePatternControllerTest, TheFreeItemIsStoredAndAnOutOfRangePickFallsBackToIt) {
   build({0});
   VehiclePatternController& p = patterns();
@@ -128,6 +172,12 @@ TEST_F(VehiclePatternControllerTest, ThePlateTextIsStoredWhenEditingEndsAndShown
   p.PlateField->submit("RW\n2026");
   p.OnEndEdit_NoPlate();
   EXPECT_EQ(prefs().getString(keys::NumberPlate), "RW2026") << "the field's cleaned text, not the raw input";
+  EXPECT_EQ(object("V0Plate").getComponent<rw::ui::Text>()->text, "RW2026") << "the garage plate shows it";
+  p.PreviewPlateText("XY 9");
+  EXPECT_EQ(object("V0Plate").getComponent<rw::ui::Text>()->text, "XY 9") << "shown while typed";
+  EXPECT_EQ(prefs().getString(keys::NumberPlate), "RW2026") << "not stored before editing ends";
+  p.BackFromPlate();
+  EXPECT_EQ(object("V0Plate").getComponent<rw::ui::Text>()->text, "RW2026");
 }
 
 }  // namespace

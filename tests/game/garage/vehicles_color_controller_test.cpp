@@ -156,22 +156,5 @@ TEST_F(VehiclesColorControllerTest, TheSwatchPickerCopiesColourAndName) {
   EXPECT_TRUE(log().containsSinceMark("Color Selected Index 1"));
 }
 
-// The seat menu and the plate-style buttons have nothing to show on a vehicle in play, so their
-// entry points stay without effect; the skin, light and plate menus are pinned in their own test.
-TEST_F(VehiclesColorControllerTest, TheSeatAndPlateStyleEntryPointsChangeNothing) {
-  build({0});
-  std::vector<std::string> before;
-  prefs().forEach([&](const std::string& key, const rw::PrefValue&) { before.push_back(key); });
-  VehiclePatternController& p = patterns();
-  p.SelectSeatTexture(1);
-  p.SelectSeat();
-  p.Buy_Seat();
-  p.BackFromSeatTextures();
-  p.NumberPlateSettings(1);
-  std::vector<std::string> after;
-  prefs().forEach([&](const std::string& key, const rw::PrefValue&) { after.push_back(key); });
-  EXPECT_EQ(before, after);
-}
-
 }  // namespace
 }  // namespace ringway
