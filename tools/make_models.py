@@ -45,7 +45,11 @@ class Mesh:
         return self.parts.setdefault(material, {"p": [], "n": [], "t": [], "i": []})
 
     def tri_fan(self, material, points, normal, uv_scale=1.0):
-        """A convex polygon (counter-clockwise seen from where `normal` points)."""
+        """A convex polygon facing where `normal` points. Its points may run either way round:
+        they are turned to run counter-clockwise seen from the front, because the renderer culls
+        the back of every triangle and a face wound against its normal vanishes from outside."""
+        if dot(polygon_normal(points), normal) < 0.0:
+            points = list(reversed(points))
         part = self.part(material)
         base = len(part["p"])
         axis_u, axis_v = tangent_axes(normal)
@@ -174,6 +178,17 @@ def icosphere(detail):
             refined += [(a, ab, ca), (b, bc, ab), (c, ca, bc), (ab, bc, ca)]
         faces = refined
     return vertices, faces
+
+
+def polygon_normal(points):
+    """Newell's normal of a polygon: its direction says which way round the points run."""
+    n = [0.0, 0.0, 0.0]
+    for k, p in enumerate(points):
+        q = points[(k + 1) % len(points)]
+        n[0] += (p[1] - q[1]) * (p[2] + q[2])
+        n[1] += (p[2] - q[2]) * (p[0] + q[0])
+        n[2] += (p[0] - q[0]) * (p[1] + q[1])
+    return tuple(n)
 
 
 def sub(a, b):
