@@ -12,7 +12,7 @@
 #include "engine/prefs/preference_store.hpp"
 #include "engine/ui/button.hpp"
 #include "game/interface/object_switch.hpp"
-#include "game/menus/menu_objects.hpp"
+#include "game/menu_kit/menu_objects.hpp"
 #include "game/products/product_delivery.hpp"
 #include "game/shell/level_stars.hpp"
 #include "game/shell/pref_keys.hpp"
