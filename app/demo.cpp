@@ -14,6 +14,7 @@
 #include "engine/ui/button.hpp"
 #include "game/driving/autopilot.hpp"
 #include "game/driving/gameplay_screens_handler.hpp"
+#include "game/products/random_card_gift_generator.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "game/shell/scene_names.hpp"
 #include "game/shell/zolt_application.hpp"
@@ -142,9 +143,9 @@ class Demo {
   /// Takes the card gift as a player would: one card, then done.
   void pickCard() {
     if (rw::GameObject* screen = engine_.findAny("RandomCardScreen")) {
-      if (rw::Component* cards = screen->findComponent("RandomCardGiftGenerator")) {
-        cards->call("GiveRandomGiftWithSelectedLevel");
-        cards->call("GiftMessage");
+      if (auto* cards = screen->getComponent<RandomCardGiftGenerator>()) {
+        cards->GiveRandomGiftWithSelectedLevel();
+        cards->GiftMessage();
       }
     }
   }

@@ -10,7 +10,6 @@
 #include "engine/ui/interface_system.hpp"
 #include "game/ads/ad_framework.hpp"
 #include "game/screenshots/screenshot_folder.hpp"
-#include "game/shell/zolt_application.hpp"
 
 namespace ringway {
 namespace {
@@ -31,7 +30,8 @@ class DownloadSettler final : public rw::EngineSystem {
 
 void installGameSystems(rw::Engine& engine, rw::audio::AudioMode audio, const std::string& adsServer,
                         RunClock clock) {
-  ZOLTApplication::MainMenuDisplayCount = 0;
+  // The run's state (the main menu count, the ad controller's shared state) starts over in
+  // installAdFramework, for this and every other kind of session.
   rw::physics::installPhysics(engine);
   // Every run reads the interface's pictures from the game's files, so a shaped button lets
   // touches through its clear parts in a headless run as it does on screen.

@@ -65,8 +65,8 @@ void BM_BareImGuiDemoFrame(benchmark::State& state) {
     return;
   }
   rw::render::gl::OverlayDrawer drawer(api);
-  if (std::string problem = drawer.initialise(); !problem.empty()) {
-    state.SkipWithError(problem.c_str());
+  if (const rw::render::gl::GlStatus built = drawer.initialise(); !built) {
+    state.SkipWithError(built.reason().c_str());
     return;
   }
   ImGuiContext* context = ImGui::CreateContext();

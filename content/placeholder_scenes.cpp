@@ -17,7 +17,8 @@ void buildAdsTestScene(rw::Scene& scene) {
   auto& handler = handlerObject.addComponent<AdsTestSceneHandler>();
   rw::ui::Button& back = button(ui, "BackButton", "Back");
   place(back.gameObject(), {0.0F, 1.0F}, {100.0F, -44.0F}, {150.0F, 48.0F});
-  back.onClick.addCall(handler.gameObject().handle(), "AdsTestSceneHandler", "BackButtonPressed");
+  back.onClick.addCall<AdsTestSceneHandler>(handler.gameObject().handle(),
+                                            &AdsTestSceneHandler::BackButtonPressed);
 }
 
 }  // namespace ringway::content

@@ -48,10 +48,10 @@ std::optional<std::string> attachScreen(rw::Engine& engine, rw::SdlWindow& windo
   settings.drawableSize = [shown] { return shown->drawableSize(); };
   settings.fallback = defaultLooks();
   settings.screenHasDepth = window.depthBits() >= 16;
-  std::string error;
-  if (rw::render::gl::installGlRenderer(engine, &rw::SdlWindow::procAddress, std::move(settings), error) ==
-      nullptr) {
-    return error;
+  if (const auto installed =
+          rw::render::gl::installGlRenderer(engine, &rw::SdlWindow::procAddress, std::move(settings));
+      installed.made == nullptr) {
+    return installed.status.reason();
   }
   rw::ui::installInterfaceDrawing(engine, gameFonts(engine.log()));
   useGameSprites(engine);

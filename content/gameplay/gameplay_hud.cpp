@@ -4,6 +4,7 @@
 #include "content/widgets.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/prefs/preference_store.hpp"
+#include "game/driving/gameplay_screens_handler.hpp"
 #include "game/driving/vehicle_value_changer.hpp"
 #include "game/interface/hud_countdown_alarm.hpp"
 #include "game/interface/hud_ring_counter.hpp"
@@ -11,6 +12,7 @@
 #include "game/shell/pref_keys.hpp"
 #include "game/tasks/game_tasks_controller.hpp"
 #include "game/tasks/nitro_charge.hpp"
+#include "game/tasks/road_respawn.hpp"
 #include "game/tasks/task_timer.hpp"
 
 namespace ringway::content::gameplay {
@@ -76,11 +78,11 @@ void buildHud(rw::Scene& scene, rw::GameObject& hud, const HudBindings& bind) {
   // Top left: pause, reset and the level number.
   rw::ui::Button& pause =
       iconButton(hud, "PauseButton", "ui/icons/pause", {0.0F, 1.0F}, {50.0F, -50.0F}, 70.0F);
-  pause.onClick.addCall(bind.screens, "GameplayScreensHandler", "PauseButtonPressed");
+  pause.onClick.addCall<GameplayScreensHandler>(bind.screens, &GameplayScreensHandler::PauseButtonPressed);
   rw::ui::Button& reset =
       iconButton(hud, "ResetCarButton", "ui/icons/reset", {0.0F, 1.0F}, {130.0F, -50.0F}, 70.0F);
   // Reset returns the vehicle to the road at the last ring passed, facing along it.
-  reset.onClick.addCall(bind.respawn, "RoadRespawn", "Respawn");
+  reset.onClick.addCall<RoadRespawn>(bind.respawn, &RoadRespawn::Respawn);
   const int level = scene.engine().prefs().getInt(keys::SelectedLevel) + 1;
   rw::ui::Text& levelText = readout(hud, "LevelText", "ui/icons/flag", {0.0F, 1.0F}, {280.0F, -50.0F}, 190.0F,
                                     "Level " + std::to_string(level))
@@ -153,7 +155,7 @@ void buildHud(rw::Scene& scene, rw::GameObject& hud, const HudBindings& bind) {
   controllerObject.addComponent<VehicleValueChanger>();
   auto& charge = controllerObject.addComponent<NitroCharge>();
   charge.button = nitro.gameObject().handle();
-  nitro.onClick.addCall(controllerHandle, "NitroCharge", "Fire");
+  nitro.onClick.addCall<NitroCharge>(controllerHandle, &NitroCharge::Fire);
   controller.NOS_Btn = nitro.gameObject().handle();
   rw::GameObject& gauge = plate(hud, "NitroMeter", {1.0F, 0.0F}, {-90.0F, 232.0F}, {120.0F, 22.0F});
   rw::ui::Image& fill = image(gauge, "Charge", "nitro_gauge");

@@ -92,10 +92,10 @@ rw::Template exitDialogTemplate() {
     const rw::ObjectHandle self = handler.gameObject().handle();
     rw::ui::Button& yes = button(dialog, "YesButton", "Yes");
     place(yes.gameObject(), {0.5F, 0.5F}, {-130, -60}, {220, 70});
-    yes.onClick.addCall(self, "ExitButtonGameplayHandler", "ExitGameplayYesPressed");
+    yes.onClick.addCall<ExitButtonGameplayHandler>(self, &ExitButtonGameplayHandler::ExitGameplayYesPressed);
     rw::ui::Button& no = button(dialog, "NoButton", "No");
     place(no.gameObject(), {0.5F, 0.5F}, {130, -60}, {220, 70});
-    no.onClick.addCall(self, "ExitButtonGameplayHandler", "ExitGameplayNoPressed");
+    no.onClick.addCall<ExitButtonGameplayHandler>(self, &ExitButtonGameplayHandler::ExitGameplayNoPressed);
     return dialog;
   };
 }
@@ -135,13 +135,14 @@ void buildCardGiftScreen(rw::Scene& scene, rw::GameObject& ui, rw::GameObject& s
     rw::ui::Button& card = button(panel, "Card" + std::to_string(i + 1), "?");
     place(card.gameObject(), {0.5F, 0.5F}, {-260.0F + 260.0F * static_cast<float>(i), 20.0F},
           {200.0F, 280.0F});
-    card.onClick.addCall(self, "RandomCardGiftGenerator", "GiveRandomGiftWithSelectedLevel");
+    card.onClick.addCall<RandomCardGiftGenerator>(self,
+                                                  &RandomCardGiftGenerator::GiveRandomGiftWithSelectedLevel);
     cards.Buttons.push_back(card.gameObject().handle());
   }
   place(label(panel, "RandomCardResult", "").gameObject(), {0.5F, 0.5F}, {0.0F, -170.0F}, {900.0F, 60.0F});
   rw::ui::Button& done = button(panel, "DoneButton", "Done");
   place(done.gameObject(), {0.5F, 0.5F}, {0.0F, -260.0F}, {220.0F, 70.0F});
-  done.onClick.addCall(self, "RandomCardGiftGenerator", "GiftMessage");
+  done.onClick.addCall<RandomCardGiftGenerator>(self, &RandomCardGiftGenerator::GiftMessage);
   cards.DoneButton = done.gameObject().handle();
   cards.ObjectToRecieveMessageAfterGiftRecieve = screensObject.handle();
   cards.Message = "GiftDidGivenNonStatic";
@@ -184,7 +185,7 @@ void buildInterface(rw::Scene& scene) {
   controller.ObjectiveText = objectiveText.handleAs<rw::ui::Text>();
   rw::ui::Button& ok = button(objective, "OkButton", "OK");
   place(ok.gameObject(), {1.0F, 0.5F}, {-95.0F, 0.0F}, {160.0F, 58.0F});
-  ok.onClick.addCall(controllerHandle, "GameTasksController", "CloseObjective");
+  ok.onClick.addCall<GameTasksController>(controllerHandle, &GameTasksController::CloseObjective);
   objective.setActive(false);
   controller.ObjectiveScreen = objective.handle();
 

@@ -11,6 +11,7 @@
 #include "game/driving/checkpoint_triggers.hpp"
 #include "game/driving/collision_and_trigger_handler.hpp"
 #include "game/levels/course_path.hpp"
+#include "game/tasks/game_tasks_controller.hpp"
 #include "game/tasks/ring_movement.hpp"
 #include "game/tasks/rings_management.hpp"
 
@@ -121,7 +122,7 @@ void buildRings(rw::Scene& scene, rw::GameObject& layout, const TaskLevelData& l
     rw::GameObject& ring = scene.create("Ring" + std::to_string(i + 1), &parent);
     pose(ring, level.rings[i].position, level.rings[i].heading);
     triggerRelay(ring, {level.roadWidth, 6.0F, 2.0F}, {0.0F, 3.0F, 0.0F})
-        .triggerCallBack.addCall(parent.handle(), "RingsManagement", "TriggeredWithCar");
+        .triggerCallBack.addCall<RingsManagement>(parent.handle(), &RingsManagement::TriggeredWithCar);
     rw::GameObject& model = scene.create("RingModel", &ring);
     // A gate most of the road wide, standing on it: it reads from far away and matches the
     // trigger the vehicle must pass.
@@ -198,12 +199,12 @@ void buildLayout(rw::Scene& scene, rw::GameObject& root, const TaskLevelData& le
        level.start.heading);
   auto& gate = triggerRelay(startLine, {level.roadWidth, 4.0F, 1.5F}, {0.0F, 2.0F, 0.0F});
   gate.isDestroyAfterTrigger = true;
-  gate.triggerCallBack.addCall(controllerHandle, "GameTasksController", "initObjective");
+  gate.triggerCallBack.addCall<GameTasksController>(controllerHandle, &GameTasksController::initObjective);
 
   rw::GameObject& destination = scene.create("Destination", &layout);
   pose(destination, level.destination.center, level.destination.heading);
   triggerRelay(destination, level.destination.size, {0.0F, level.destination.size.y * 0.5F, 0.0F})
-      .triggerCallBack.addCall(controllerHandle, "GameTasksController", "GameComplete");
+      .triggerCallBack.addCall<GameTasksController>(controllerHandle, &GameTasksController::GameComplete);
   mesh(destination, rw::render::MeshKind::Plane).meshName = "finish";
   buildFinishGate(scene, destination, level, looks);
 
@@ -224,7 +225,7 @@ void buildLayout(rw::Scene& scene, rw::GameObject& root, const TaskLevelData& le
     auto& relay = hazard.addComponent<CollisionAndTriggerHandler>();
     relay.comparingTag = std::string(PlayerTag);
     relay.isCollisionToBeCalled = true;
-    relay.collisionCallBack.addCall(controllerHandle, "GameTasksController", "GameFailed");
+    relay.collisionCallBack.addCall<GameTasksController>(controllerHandle, &GameTasksController::GameFailed);
   }
 
   for (std::size_t i = 0; i < level.checkpoints.size(); ++i) {
@@ -243,7 +244,7 @@ void buildLayout(rw::Scene& scene, rw::GameObject& root, const TaskLevelData& le
     dressNitro(scene, pickup, looks);
     auto& relay = triggerRelay(pickup, {3.0F, 3.0F, 3.0F}, {0.0F, 1.5F, 0.0F});
     relay.isDestroyAfterTrigger = true;
-    relay.triggerCallBack.addCall(controllerHandle, "GameTasksController", "NitroPickUp");
+    relay.triggerCallBack.addCall<GameTasksController>(controllerHandle, &GameTasksController::NitroPickUp);
     const rw::ObjectHandle self = pickup.handle();
     relay.triggerCallBack.add([self] {
       if (rw::GameObject* p = self.get()) {

@@ -147,15 +147,15 @@ void buildObstacle(rw::Scene& scene, rw::GameObject& layout, const Obstacle& obs
   auto& relay = o.addComponent<CollisionAndTriggerHandler>();
   relay.comparingTag = std::string(PlayerTag);
   relay.isCollisionToBeCalled = true;
-  relay.collisionCallBack.addCall(controller, "GamePlayController", "GameOver");
+  relay.collisionCallBack.addCall<GamePlayController>(controller, &GamePlayController::GameOver);
 }
 
 /// Parking ends the level: the prize, the mode's counter and the level-complete screen. The
 /// screen is shown directly, not through the result screens' completion entry, which would open
 /// the next task level.
 void bindParked(rw::Scene& scene, ParkingBay& bay, const rw::ObjectHandle& controller) {
-  bay.onParked.addCall(controller, "ParkingController", "LevelDone");
-  bay.onParked.addCall(controller, "GamePlayController", "CareerModeLevelComplete");
+  bay.onParked.addCall<ParkingController>(controller, &ParkingController::LevelDone);
+  bay.onParked.addCall<GamePlayController>(controller, &GamePlayController::CareerModeLevelComplete);
   rw::Engine& engine = scene.engine();
   bay.onParked.add([&engine] {
     engine.setTimeScale(0.0F);
@@ -202,8 +202,9 @@ void buildParkingInterface(rw::Scene& scene) {
   controllerObject.addComponent<ParkingController>().gpController = controller.handleAs<GamePlayController>();
   const rw::ObjectHandle controllerHandle = controllerObject.handle();
   auto& begin = controllerObject.addComponent<LevelStartEvent>();
-  for (const char* operation : {"InitLevels", "InitVehicle", "ObjectiveDisplay"}) {
-    begin.onLevelStart.addCall(controllerHandle, "GamePlayController", operation);
+  for (const auto operation : {&GamePlayController::InitLevels, &GamePlayController::InitVehicle,
+                               &GamePlayController::ObjectiveDisplay}) {
+    begin.onLevelStart.addCall<GamePlayController>(controllerHandle, operation);
   }
   if (rw::GameObject* camera = scene.findAny("MainCamera")) {
     controller.DrivingCamera = camera->handle();
@@ -231,11 +232,11 @@ void buildParkingInterface(rw::Scene& scene) {
   controller.NoOfChances = chances.handleAs<rw::ui::Text>();
   rw::ui::Button& pause = button(hud, "PauseButton", "II");
   place(pause.gameObject(), {0.0F, 1.0F}, {50.0F, -110.0F}, {70.0F, 70.0F});
-  pause.onClick.addCall(screens, "GameplayScreensHandler", "PauseButtonPressed");
-  pause.onClick.addCall(controllerHandle, "GamePlayController", "PauseButtonPressed");
+  pause.onClick.addCall<GameplayScreensHandler>(screens, &GameplayScreensHandler::PauseButtonPressed);
+  pause.onClick.addCall<GamePlayController>(controllerHandle, &GamePlayController::PauseButtonPressed);
   rw::ui::Button& reset = button(hud, "ResetCarButton", "Reset");
   place(reset.gameObject(), {0.0F, 1.0F}, {140.0F, -110.0F}, {100.0F, 70.0F});
-  reset.onClick.addCall(controllerHandle, "GamePlayController", "ResetButtonPressed");
+  reset.onClick.addCall<GamePlayController>(controllerHandle, &GamePlayController::ResetButtonPressed);
 
   rw::GameObject& objective = scene.create("ObjectivePanel", &ui);
   place(objective, {0.5F, 0.5F}, {0.0F, 0.0F}, {700.0F, 300.0F});
@@ -243,7 +244,7 @@ void buildParkingInterface(rw::Scene& scene) {
   controller.ObjectiveText = label(objective, "ObjectiveText", "").handleAs<rw::ui::Text>();
   rw::ui::Button& ok = button(objective, "OkButton", "OK");
   place(ok.gameObject(), {0.5F, 0.0F}, {0.0F, 50.0F}, {200.0F, 60.0F});
-  ok.onClick.addCall(controllerHandle, "GamePlayController", "Ok_ObjectiveClick");
+  ok.onClick.addCall<GamePlayController>(controllerHandle, &GamePlayController::Ok_ObjectiveClick);
   objective.setActive(false);
   controller.ObjectiveController = objective.handle();
 
@@ -258,8 +259,10 @@ void buildParkingInterface(rw::Scene& scene) {
   if (rw::GameObject* next = complete.findChild("NextButton")) {
     auto* nextButton = next->getComponent<rw::ui::Button>();
     nextButton->onClick.clear();
-    nextButton->onClick.addCall(controllerHandle, "GamePlayController", "NextLevelButtonPressed");
-    nextButton->onClick.addCall(screens, "GameplayScreensHandler", "RestartButtonPressed");
+    nextButton->onClick.addCall<GamePlayController>(controllerHandle,
+                                                    &GamePlayController::NextLevelButtonPressed);
+    nextButton->onClick.addCall<GameplayScreensHandler>(screens,
+                                                        &GameplayScreensHandler::RestartButtonPressed);
     rw::PreferenceStore& prefs = scene.engine().prefs();
     const int following = prefs.getInt(keys::SelectedLevel) + 1;
     next->setActive(following < ParkingChallengeCount &&

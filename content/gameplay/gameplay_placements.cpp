@@ -14,6 +14,7 @@
 #include "game/driving/checkpoint_triggers.hpp"
 #include "game/driving/level_complete_screen_parts.hpp"
 #include "game/driving/level_start_event.hpp"
+#include "game/driving/vehicle_effect.hpp"
 #include "game/driving/vehicle_value_changer.hpp"
 #include "game/effects/movement_handler.hpp"
 #include "game/effects/pendulum_handler.hpp"
@@ -224,22 +225,22 @@ void placeControllerBindings(rw::Scene& scene) {
   const rw::ObjectHandle controller = controllerObject->handle();
   rw::ui::Button& info = button(*hud, "InfoButton", "i");
   place(info.gameObject(), {0.0F, 1.0F}, {230.0F, -110.0F}, {70.0F, 70.0F});
-  info.onClick.addCall(controller, "GameTasksController", "showInfo");
+  info.onClick.addCall<GameTasksController>(controller, &GameTasksController::showInfo);
   if (rw::GameObject* nitro = scene.findAny("NitroButton")) {
     if (auto* control = nitro->getComponent<rw::ui::Button>()) {
-      control->onClick.addCall(controller, "GameTasksController", "CloseNitro");
+      control->onClick.addCall<GameTasksController>(controller, &GameTasksController::CloseNitro);
     }
   }
   if (rw::GameObject* ok = scene.findAny("OkButton")) {
     if (auto* control = ok->getComponent<rw::ui::Button>()) {
-      control->onClick.addCall(controller, "GameTasksController", "StopBlinking");
+      control->onClick.addCall<GameTasksController>(controller, &GameTasksController::StopBlinking);
     }
   }
   controllerObject->addComponent<LevelStartEvent>().onLevelStart.add([] {
     GameTasksController* tasks = GameTasksController::Instance.get();
     rw::GameObject* vehicle = tasks != nullptr ? tasks->selectedVehicle.get() : nullptr;
-    if (rw::Component* blink = vehicle != nullptr ? vehicle->findComponent("VehicleEffect") : nullptr) {
-      (void)blink->call("StartBlinking");
+    if (auto* blink = vehicle != nullptr ? vehicle->getComponent<VehicleEffect>() : nullptr) {
+      blink->StartBlinking();
       // Read or not, the objective goes after a while: the blinking does not outlast it.
       tasks->invoke(&GameTasksController::StopBlinking, BlinkSeconds);
     }

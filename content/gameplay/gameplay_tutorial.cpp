@@ -16,18 +16,21 @@ namespace {
 struct Step {
   const char* text;
   const char* caption;
-  const char* operation;  ///< on TutorialCompleteTests; empty: the manager's own step 0
+  /// Null: the manager's own step 0.
+  void (TutorialCompleteTests::*operation)();
   float delay;
 };
 
 constexpr Step Steps[] = {
-    {"Welcome to Ringway! Drive through every ring, then reach the finish.", "OK", "", 1.0F},
-    {"Hold the up arrow (or the gas pedal) to drive. Follow the yellow arrow.", "Drive", "DriveCarPressed",
-     0.5F},
-    {"Keep it floored on the straights; N fires the nitro once you pick one up.", "Race", "RacePressed",
-     0.5F},
-    {"Press space (or the brake pedal) to slow down before bends.", "Brake", "BrakePressed", 0.5F},
-    {"Steer with the left and right arrows (or the steering wheel).", "Got it", "ControlCarPressed", 0.5F},
+    {"Welcome to Ringway! Drive through every ring, then reach the finish.", "OK", nullptr, 1.0F},
+    {"Hold the up arrow (or the gas pedal) to drive. Follow the yellow arrow.", "Drive",
+     &TutorialCompleteTests::DriveCarPressed, 0.5F},
+    {"Keep it floored on the straights; N fires the nitro once you pick one up.", "Race",
+     &TutorialCompleteTests::RacePressed, 0.5F},
+    {"Press space (or the brake pedal) to slow down before bends.", "Brake",
+     &TutorialCompleteTests::BrakePressed, 0.5F},
+    {"Steer with the left and right arrows (or the steering wheel).", "Got it",
+     &TutorialCompleteTests::ControlCarPressed, 0.5F},
 };
 
 }  // namespace
@@ -72,12 +75,13 @@ void buildTutorial(rw::Scene& scene) {
     rw::ui::Button& next = button(panel, "NextButton", step.caption);
     place(next.gameObject(), {1.0F, 0.5F}, {-95.0F, 0.0F}, {160.0F, 58.0F});
     if (i + 1 == std::size(Steps)) {
-      next.onClick.addCall(self, "TutorialHold", "MarkSeen");
+      next.onClick.addCall<TutorialHold>(self, &TutorialHold::MarkSeen);
     }
-    if (*step.operation == '\0') {
-      next.onClick.addCall(self, "TutorialManager", "TutorialHelpDidCompleted", {rw::Value(std::int64_t{0})});
+    if (step.operation == nullptr) {
+      next.onClick.addCall<TutorialManager>(self, &TutorialManager::TutorialHelpDidCompleted,
+                                            {rw::Value(std::int64_t{0})});
     } else {
-      next.onClick.addCall(self, "TutorialCompleteTests", step.operation);
+      next.onClick.addCall<TutorialCompleteTests>(self, step.operation);
     }
     manager.Tutorial.push_back({panel.handle(), {}, {}, step.delay});
   }

@@ -8,7 +8,7 @@
 #include "game/garage/color_pick.hpp"
 #include "game/garage/per_vehicle_prices.hpp"
 #include "game/garage/vehicle_skins.hpp"
-#include "game/menus/vehicle_lock_controller.hpp"
+#include "game/menu_kit/vehicle_lock_controller.hpp"
 
 namespace ringway::content::menu {
 namespace {

@@ -19,9 +19,9 @@
 #include "game/garage/vehicle_body_material.hpp"
 #include "game/garage/vehicle_extras.hpp"
 #include "game/garage/vehicle_wheels_controller.hpp"
-#include "game/menus/lock_controller.hpp"
-#include "game/menus/vehicle_lock_controller.hpp"
-#include "game/menus/vehicle_specifications.hpp"
+#include "game/menu_kit/lock_controller.hpp"
+#include "game/menu_kit/vehicle_lock_controller.hpp"
+#include "game/menu_kit/vehicle_specifications.hpp"
 
 namespace ringway::content::menu {
 namespace {

@@ -5,7 +5,7 @@
 #include "content/menu_scenes/menu_layout.hpp"
 #include "content/scene_sounds.hpp"
 #include "engine/core/engine.hpp"
-#include "game/menus/menu_objects.hpp"
+#include "game/menu_kit/menu_objects.hpp"
 
 namespace ringway::content::menu {
 

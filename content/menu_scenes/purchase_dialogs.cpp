@@ -67,7 +67,7 @@ void buildPurchaseDialogs(rw::Scene& scene, MainMenuBuild& build) {
   notice.Dialog = coins.handleAs<MessageDialog>();
   if (rw::GameObject* button = scene.findAny("WatchVideoAdButton")) {
     if (auto* press = button->getComponent<rw::ui::Button>()) {
-      press->onClick.addCall(notice.gameObject().handle(), std::string(CoinsGainedNotice::TypeName), "Arm");
+      press->onClick.addCall<CoinsGainedNotice>(notice.gameObject().handle(), &CoinsGainedNotice::Arm);
     }
   }
 
@@ -82,8 +82,7 @@ void buildPurchaseDialogs(rw::Scene& scene, MainMenuBuild& build) {
         break;
       }
       button->onClick.clear();
-      button->onClick.addCall(panel->handle(), std::string(QuickPlay::TypeName), "PlayQuickLevel",
-                              {std::int64_t{slot}});
+      button->onClick.addCall<QuickPlay>(panel->handle(), &QuickPlay::PlayQuickLevel, {std::int64_t{slot}});
       quick.Buttons.push_back(button->handleAs<rw::ui::Button>());
     }
   }

@@ -28,7 +28,7 @@ void buildUpgradeShops(rw::Scene& scene, MainMenuBuild& build) {
       shop.LevelText = text->getHandle<rw::ui::Text>();
     }
     rw::ui::Button& buy = buttonAt(*menu, name + "UpgradeBuy", "Upgrade", Centre, {0.0F, -40.0F});
-    buy.onClick.addCall(menu->handle(), std::string(UpgradeShop::TypeName), "BuyUpgrade");
+    buy.onClick.addCall<UpgradeShop>(menu->handle(), &UpgradeShop::BuyUpgrade);
     shop.BuyButton = buy.handleAs<rw::ui::Button>();
   }
 }

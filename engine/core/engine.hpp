@@ -86,7 +86,6 @@ class Engine {
   [[nodiscard]] StaticOperations& staticOperations() { return staticOperations_; }
   [[nodiscard]] Scheduler& scheduler() { return scheduler_; }
   [[nodiscard]] RoutineRunner& routines() { return routines_; }
-  [[nodiscard]] SlotTable& slots() { return *slots_; }
 
   /// Systems run in the order added and are destroyed after every scene.
   template <class S, class... A>
@@ -140,16 +139,25 @@ class Engine {
   /// Moves a root object to the persistent scene so that it survives scene changes.
   void keepAcrossScenes(GameObject& root);
 
-  // --- used by the engine's own parts ---
+  [[nodiscard]] std::uint64_t frameCount() const { return time_.frameCount; }
+
+ private:
+  // The engine's own parts reach its bookkeeping; game code goes through the public operations
+  // above, which keep the lists, handles and lifecycle consistent.
+  friend class Component;
+  friend class GameObject;
+  friend class Lifecycle;
+  friend class Scene;
+  friend class SceneManager;
+
+  [[nodiscard]] SlotTable& slots() { return *slots_; }
   void queueStart(Component& component);
   void forgetComponent(Component& component);
   void registerHooks(Component& component, FrameHooks hooks);
   void destroySceneNow(Scene& scene);
   /// Nesting depth of object construction during which lifecycle calls wait (templates).
   [[nodiscard]] bool constructing() const { return constructing_ > 0; }
-  [[nodiscard]] std::uint64_t frameCount() const { return time_.frameCount; }
 
- private:
   Engine(Platform& platform, PreferenceStore& prefs, Log* sharedLog, std::uint64_t seed);
   void runStarts();
   void runFixedSteps();

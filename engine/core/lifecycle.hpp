@@ -10,8 +10,15 @@ class GameObject;
 /// The engine's lifecycle rules in one place: who gets awake, enable, disable and destroy, and in
 /// which order. Every entry point re-checks state before each call, because a hook may activate,
 /// deactivate or destroy anything.
+///
+/// Only the engine's own classes run these rules; everything else changes activity through
+/// `GameObject::setActive`, `Component::setEnabled` and the engine's destroy operations.
 class Lifecycle {
- public:
+  friend class Component;
+  friend class Engine;
+  friend class GameObject;
+  friend class SceneManager;
+
   /// For a tree that just became live or active: awake for every component not yet awoken, then
   /// enable for every enabled one, in hierarchy order (all awakes before any enable).
   static void activate(const std::vector<GameObject*>& roots);
@@ -30,7 +37,6 @@ class Lifecycle {
   /// Recomputes `activeInHierarchy` below `root` and appends the objects whose value changed.
   static void refreshActivity(GameObject& root, bool parentActive, std::vector<GameObject*>& changed);
 
- private:
   static void collect(GameObject& root, std::vector<GameObject*>& out);
 };
 

@@ -25,17 +25,23 @@ class RoutineRunner {
   RoutineRunner(const RoutineRunner&) = delete;
   RoutineRunner& operator=(const RoutineRunner&) = delete;
 
+  [[nodiscard]] bool running(const Component* owner, std::string_view name) const;
+  [[nodiscard]] std::size_t count() const;
+
+ private:
+  // Routines start and stop through `Component::startRoutine` and its siblings, stop with their
+  // component, and are resumed by the frame.
+  friend class Component;
+  friend class Engine;
+  friend class Lifecycle;
+
   /// Runs `routine` at once up to its first wait. `name` may be empty (stoppable only with all).
   void start(const Component* owner, std::string name, Routine routine);
   void stop(const Component* owner, std::string_view name);
   void stopAll(const Component* owner);
-  [[nodiscard]] bool running(const Component* owner, std::string_view name) const;
-  [[nodiscard]] std::size_t count() const;
-
   /// Resumes every routine whose wait is over (frame order: after the delayed calls).
   void resumeDue();
 
- private:
   using CoHandle = std::coroutine_handle<Routine::promise_type>;
   struct Entry {
     const Component* owner = nullptr;

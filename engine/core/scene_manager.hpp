@@ -66,12 +66,14 @@ class SceneManager {
   /// Loaded scenes in search order: the active one, then the persistent one.
   [[nodiscard]] std::vector<Scene*> loaded() const;
 
+ private:
+  friend class Engine;
+
   /// Frame step "pending scene change": performs a requested load or advances an async one.
   void processPending();
   /// Destroys every scene (engine shutdown).
   void unloadAll();
 
- private:
   struct Definition {
     std::string name;
     std::vector<SceneBuildStep> steps;

@@ -22,18 +22,24 @@ class Scheduler {
  public:
   explicit Scheduler(Log& log) : log_(log) {}
 
-  /// `period` below 0 means a single call.
-  void schedule(Handle<Component> target, const Operation& op, double dueAt, double period);
-  void cancel(const Handle<Component>& target, std::string_view name);
-  void cancelAll(const Handle<Component>& target);
   [[nodiscard]] bool pending(const Handle<Component>& target, std::string_view name) const;
   [[nodiscard]] bool pendingAny(const Handle<Component>& target) const;
   [[nodiscard]] std::size_t count() const { return live_; }
 
+ private:
+  // Calls are scheduled through `Component::invoke` (which finds the operation by name or
+  // member), cancelled with their component, and run by the frame.
+  friend class Component;
+  friend class Engine;
+  friend class Lifecycle;
+
+  /// `period` below 0 means a single call.
+  void schedule(Handle<Component> target, const Operation& op, double dueAt, double period);
+  void cancel(const Handle<Component>& target, std::string_view name);
+  void cancelAll(const Handle<Component>& target);
   /// Runs every call due at or before `now` (frame order: after update).
   void runDue(double now);
 
- private:
   struct Call {
     Handle<Component> target;
     const Operation* op = nullptr;

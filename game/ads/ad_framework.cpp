@@ -6,6 +6,7 @@
 #include "game/ads/adcolony_ad_handler.hpp"
 #include "game/ads/advertisement_handler.hpp"
 #include "game/ads/packaged_picture.hpp"
+#include "game/ads/run_state.hpp"
 #include "game/ads/zolt_gameplay_settings.hpp"
 #include "game/ads/zolt_settings.hpp"
 
@@ -98,9 +99,7 @@ AdFramework& installAdFramework(rw::Engine& engine, AdFrameworkSettings settings
                                    : settings.assetFolder / AdFramework::AssetSubfolder / "Resources";
   ZOLTSettings::UseResourceFolder(resources);
   ZOLTGameplaySettings::UseResourceFolder(resources);
-  AdInitializer::ResetSharedState();
-  AdColonyAdHandler::ResetSharedState();
-  AdvertisementHandler::ResetInstance();
+  resetRunState();
   AdInitializer::describe(engine.staticOperations());
   return engine.addSystem<AdFramework>(engine, std::move(settings));
 }

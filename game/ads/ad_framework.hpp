@@ -101,8 +101,8 @@ class AdFramework final : public rw::EngineSystem {
 };
 
 /// Installs the framework into a session's engine: adds its services, points the settings
-/// assets at `settings.assetFolder`, resets the framework's static state to its start values
-/// (each session is a new run) and registers `AdInitializer`'s static operations. Call once,
+/// assets at `settings.assetFolder`, puts the run's state back to its start values
+/// (`resetRunState`: each session is a new run) and registers `AdInitializer`'s static operations. Call once,
 /// before the first scene loads.
 AdFramework& installAdFramework(rw::Engine& engine, AdFrameworkSettings settings);
 

@@ -18,33 +18,7 @@
 
 namespace ringway {
 
-bool AdInitializer::DailyRewardCheck = false;
-bool AdInitializer::AllowedChartboostInitialization = false;
-bool AdInitializer::ShouldShowUpdateDialogue = false;
-bool AdInitializer::ShouldShowPrivacyDialogue = false;
-bool AdInitializer::ShouldShowInformationDialogue = false;
-bool AdInitializer::WillShowInformationDialogue = false;
-std::string AdInitializer::InformationDialogueText;
-std::string AdInitializer::InformationDialogueHeading;
-float AdInitializer::InformationDialogueVersion = 0.0F;
-bool AdInitializer::WillShowPrivacyDialogue = false;
-float AdInitializer::UpdateDialogueVersion = 0.0F;
-std::string AdInitializer::UpdateDialogueText;
-std::string AdInitializer::PrivacyDialogueText;
-std::string AdInitializer::PrivacyDialogueURL;
-int AdInitializer::UpdateDialogueSkipCount = 0;
-bool AdInitializer::WillShowUpdateDialogueOnMainMenu = false;
-int AdInitializer::TotalFailuresToTest = 10;
-int AdInitializer::CurrentFailureIndex = 0;
-float AdInitializer::AD_SHOW_DELAY = 0.0F;
-std::weak_ptr<AdmobInterstitial> AdInitializer::interstitial;
-std::weak_ptr<AdmobBannerView> AdInitializer::bannerView;
-bool AdInitializer::initialized = false;
-rw::Handle<AdInitializer> AdInitializer::intance;
-double AdInitializer::LastTime = -1.0;
-std::vector<IconAd> AdInitializer::Icons;
-float AdInitializer::DelayPerIconAd = 0.0F;
-std::optional<ApplicationBrand> AdInitializer::SelectedBrand;
+AdSharedState AdInitializer::Shared;
 
 namespace {
 
@@ -58,36 +32,6 @@ void logAssetReports(rw::Log& log) {
 }
 
 }  // namespace
-
-void AdInitializer::ResetSharedState() {
-  DailyRewardCheck = false;
-  AllowedChartboostInitialization = false;
-  ShouldShowUpdateDialogue = false;
-  ShouldShowPrivacyDialogue = false;
-  ShouldShowInformationDialogue = false;
-  WillShowInformationDialogue = false;
-  InformationDialogueText.clear();
-  InformationDialogueHeading.clear();
-  InformationDialogueVersion = 0.0F;
-  WillShowPrivacyDialogue = false;
-  UpdateDialogueVersion = 0.0F;
-  UpdateDialogueText.clear();
-  PrivacyDialogueText.clear();
-  PrivacyDialogueURL.clear();
-  UpdateDialogueSkipCount = 0;
-  WillShowUpdateDialogueOnMainMenu = false;
-  TotalFailuresToTest = 10;
-  CurrentFailureIndex = 0;
-  AD_SHOW_DELAY = 0.0F;
-  interstitial.reset();
-  bannerView.reset();
-  initialized = false;
-  intance = {};
-  LastTime = -1.0;
-  Icons.clear();
-  DelayPerIconAd = 0.0F;
-  SelectedBrand.reset();
-}
 
 void AdInitializer::describe(rw::TypeBuilder<AdInitializer>& type) {
   type.op("ShowGameStartedAddNonStatic", &AdInitializer::ShowGameStartedAddNonStatic)

@@ -8,6 +8,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/engine.hpp"
 #include "game/ads/ad_network_sdk.hpp"
+#include "game/ads/ad_shared_state.hpp"
 #include "game/ads/admob_adapter.hpp"
 #include "game/ads/advertisement_type.hpp"
 #include "game/ads/application_brand.hpp"
@@ -32,40 +33,41 @@ class AdInitializer : public rw::Component {
   static constexpr int CoinsPerVideo = 1000;
 
   // --- shared state, for the run; never stored ---
-  static bool DailyRewardCheck;
-  static bool AllowedChartboostInitialization;
-  static bool ShouldShowUpdateDialogue;
-  static bool ShouldShowPrivacyDialogue;
-  static bool ShouldShowInformationDialogue;
-  static bool WillShowInformationDialogue;
-  static std::string InformationDialogueText;
-  static std::string InformationDialogueHeading;
-  static float InformationDialogueVersion;
-  static bool WillShowPrivacyDialogue;
-  static float UpdateDialogueVersion;
-  static std::string UpdateDialogueText;
-  static std::string PrivacyDialogueText;
-  static std::string PrivacyDialogueURL;
-  static int UpdateDialogueSkipCount;
-  static bool WillShowUpdateDialogueOnMainMenu;
-  /// Networks one display point may try: the first choice and its fallbacks.
-  static int TotalFailuresToTest;
-  static int CurrentFailureIndex;
-  /// Seconds of the time gate; copied from `ZOLTSettings` when the networks are initialised.
-  static float AD_SHOW_DELAY;
-  static std::weak_ptr<AdmobInterstitial> interstitial;
-  static std::weak_ptr<AdmobBannerView> bannerView;
-  static bool initialized;
-  /// The controller of the most recently started scene.
-  /// Spelt so on purpose: the ad framework's classes all reach the shared instance as `intance`.
-  static rw::Handle<AdInitializer> intance;
-  /// Game time of the last interstitial let through the time gate; -1: none yet.
-  static double LastTime;
-  static std::vector<IconAd> Icons;
-  static float DelayPerIconAd;
-  static std::optional<ApplicationBrand> SelectedBrand;
-  /// Back to the values at program start (a new run).
-  static void ResetSharedState();
+  /// Every field, with its start value, in one aggregate: a new run is `Shared = {}`.
+  static AdSharedState Shared;
+  // The framework's classes reach each field as a static of the controller, by the name the
+  // field has there (`AdInitializer::initialized`); these name the fields of `Shared`.
+  static inline bool& DailyRewardCheck = Shared.DailyRewardCheck;
+  static inline bool& AllowedChartboostInitialization = Shared.AllowedChartboostInitialization;
+  static inline bool& ShouldShowUpdateDialogue = Shared.ShouldShowUpdateDialogue;
+  static inline bool& ShouldShowPrivacyDialogue = Shared.ShouldShowPrivacyDialogue;
+  static inline bool& ShouldShowInformationDialogue = Shared.ShouldShowInformationDialogue;
+  static inline bool& WillShowInformationDialogue = Shared.WillShowInformationDialogue;
+  static inline std::string& InformationDialogueText = Shared.InformationDialogueText;
+  static inline std::string& InformationDialogueHeading = Shared.InformationDialogueHeading;
+  static inline float& InformationDialogueVersion = Shared.InformationDialogueVersion;
+  static inline bool& WillShowPrivacyDialogue = Shared.WillShowPrivacyDialogue;
+  static inline float& UpdateDialogueVersion = Shared.UpdateDialogueVersion;
+  static inline std::string& UpdateDialogueText = Shared.UpdateDialogueText;
+  static inline std::string& PrivacyDialogueText = Shared.PrivacyDialogueText;
+  static inline std::string& PrivacyDialogueURL = Shared.PrivacyDialogueURL;
+  static inline int& UpdateDialogueSkipCount = Shared.UpdateDialogueSkipCount;
+  static inline bool& WillShowUpdateDialogueOnMainMenu = Shared.WillShowUpdateDialogueOnMainMenu;
+  static inline int& TotalFailuresToTest = Shared.TotalFailuresToTest;
+  static inline int& CurrentFailureIndex = Shared.CurrentFailureIndex;
+  static inline float& AD_SHOW_DELAY = Shared.AD_SHOW_DELAY;
+  static inline SdkLink<AdmobInterstitial>& interstitial = Shared.interstitial;
+  static inline SdkLink<AdmobBannerView>& bannerView = Shared.bannerView;
+  static inline bool& initialized = Shared.initialized;
+  // Spelt so on purpose: the ad framework's classes all reach the shared instance as `intance`.
+  static inline rw::Handle<AdInitializer>& intance = Shared.intance;
+  static inline double& LastTime = Shared.LastTime;
+  static inline std::vector<IconAd>& Icons = Shared.Icons;
+  static inline float& DelayPerIconAd = Shared.DelayPerIconAd;
+  static inline std::optional<ApplicationBrand>& SelectedBrand = Shared.SelectedBrand;
+  /// Back to the values at program start (a new run); `resetRunState` calls it with the
+  /// framework's other run-long state.
+  static void ResetSharedState() { Shared = AdSharedState{}; }
 
   // --- instance fields ---
   /// Builds the icon advertisement; set by the scene.

@@ -5,7 +5,7 @@
 #include "game/ads/ad_framework.hpp"
 #include "game/ads/ad_initializer.hpp"
 #include "game/ads/unity_ads_adapter.hpp"
-#include "game/menus/menu_objects.hpp"
+#include "game/menu_kit/menu_objects.hpp"
 #include "game/shell/pref_keys.hpp"
 
 namespace ringway {

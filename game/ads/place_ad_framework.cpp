@@ -36,7 +36,8 @@ rw::GameObject& buildIconAd(rw::Scene& scene, rw::GameObject* parent) {
   auto& handler = root.addComponent<IconAdHandler>();
   handler.icon = image.handleAs<rw::ui::Image>();
   root.addComponent<IconAdPosition>();
-  root.addComponent<rw::ui::Button>().onClick.addCall(root.handle(), "IconAdHandler", "IconAdDidPressed");
+  root.addComponent<rw::ui::Button>().onClick.addCall<IconAdHandler>(root.handle(),
+                                                                     &IconAdHandler::IconAdDidPressed);
   return root;
 }
 
@@ -63,8 +64,8 @@ rw::GameObject& placeWatchVideoButton(rw::Scene& scene, rw::GameObject& parent) 
   button.addComponent<rw::ui::Image>();
   auto& watch = watcher.addComponent<WatchVideoGetCoins>();
   watch.UI = button.handle();
-  button.addComponent<rw::ui::Button>().onClick.addCall(watcher.handle(), "WatchVideoGetCoins",
-                                                        "WatchVideoAndGetCoins");
+  button.addComponent<rw::ui::Button>().onClick.addCall<WatchVideoGetCoins>(
+      watcher.handle(), &WatchVideoGetCoins::WatchVideoAndGetCoins);
   button.setActive(false);
   return watcher;
 }

@@ -7,7 +7,7 @@
 #include "game/audio/sound_controller.hpp"
 #include "game/effects/gray_scale_effect.hpp"
 #include "game/interface/object_switch.hpp"
-#include "game/menus/menu_objects.hpp"
+#include "game/menu_kit/menu_objects.hpp"
 #include "game/shell/pref_keys.hpp"
 
 namespace ringway {

@@ -6,7 +6,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "game/driving/play_mode.hpp"
-#include "game/menus/lock_controller.hpp"
+#include "game/menu_kit/lock_controller.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "game/shell/scene_names.hpp"
 #include "game/shell/zolt_application.hpp"

@@ -4,7 +4,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/ui/button.hpp"
-#include "game/menus/menu_objects.hpp"
+#include "game/menu_kit/menu_objects.hpp"
 
 namespace ringway {
 

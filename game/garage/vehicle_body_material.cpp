@@ -4,7 +4,7 @@
 #include "engine/prefs/preference_store.hpp"
 #include "engine/render/material_library.hpp"
 #include "engine/render/render_world.hpp"
-#include "game/menus/menu_objects.hpp"
+#include "game/menu_kit/menu_objects.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "game/vehicles/vehicle_catalog.hpp"
 

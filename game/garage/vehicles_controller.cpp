@@ -5,13 +5,13 @@
 #include "engine/core/engine.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "game/dialogs/message_dialog.hpp"
-#include "game/garage/vehicle_choice.hpp"
-#include "game/garage/vehicle_ownership.hpp"
 #include "game/garage/vehicle_upgrades.hpp"
 #include "game/interface/object_switch.hpp"
-#include "game/menus/menu_objects.hpp"
-#include "game/menus/vehicle_lock_controller.hpp"
-#include "game/menus/vehicle_specifications.hpp"
+#include "game/menu_kit/menu_objects.hpp"
+#include "game/menu_kit/vehicle_choice.hpp"
+#include "game/menu_kit/vehicle_lock_controller.hpp"
+#include "game/menu_kit/vehicle_ownership.hpp"
+#include "game/menu_kit/vehicle_specifications.hpp"
 #include "game/shell/pref_keys.hpp"
 
 namespace ringway {
@@ -40,6 +40,23 @@ rw::GameObject* VehiclesController::vehicle(int i) const {
 VehicleLockController* VehiclesController::lockOf(int i) const {
   rw::GameObject* v = vehicle(i);
   return v != nullptr ? v->getComponent<VehicleLockController>() : nullptr;
+}
+
+void VehiclesController::followChosenVehicle(int vehicle) {
+  if (SelectedVehicle != vehicle && vehicle >= 0 && vehicle < static_cast<int>(Vehicles.size())) {
+    SelectedVehicle = vehicle;
+    ShowVehicles();
+  }
+}
+
+void VehiclesController::recordOwnedVehicle(int vehicle) {
+  if (VehicleLockController* lock = lockOf(vehicle)) {
+    rw::PreferenceStore& prefs = engine().prefs();
+    for (std::size_t n = 0; n < Vehicles.size(); ++n) {
+      prefs.setInt(keys::vehicleLock(static_cast<int>(n), lock->prefix, lock->id), 1);
+    }
+    lock->Unlock();
+  }
 }
 
 void VehiclesController::awake() {

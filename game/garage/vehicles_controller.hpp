@@ -7,6 +7,7 @@
 #include "engine/core/handle.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/menu_kit/vehicle_lineup.hpp"
 
 namespace ringway {
 
@@ -18,7 +19,7 @@ class VehicleLockController;
 /// wrap-around, select or buy, and the doors to the customisation and upgrade panels. Browsing
 /// onto an open vehicle makes it the garage's vehicle ("SelectedVehicle") at once, which picks
 /// every per-vehicle key and lock of the garage shops.
-class VehiclesController : public rw::Component {
+class VehiclesController : public rw::Component, public VehicleLineup {
  public:
   static constexpr std::string_view TypeName = "VehiclesController";
   static void describe(rw::TypeBuilder<VehiclesController>& type);
@@ -81,6 +82,13 @@ class VehiclesController : public rw::Component {
 
   /// The per-vehicle lock of garage vehicle `i`, or null when there is none.
   [[nodiscard]] VehicleLockController* lockOf(int i) const;
+
+  // --- VehicleLineup ---
+  void followChosenVehicle(int vehicle) override;
+  /// The unlock key is written under every garage vehicle number: a per-vehicle key starts with
+  /// the garage vehicle shown open last, so a key written under one number alone would lock the
+  /// vehicle again as soon as another vehicle had been shown.
+  void recordOwnedVehicle(int vehicle) override;
   /// The vehicle's name for messages ("vehicle 3" when it has none).
   [[nodiscard]] std::string vehicleName(int vehicle) const;
   /// Garage vehicle `i`, or null.

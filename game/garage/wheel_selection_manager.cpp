@@ -8,8 +8,8 @@
 #include "game/garage/vehicles_color_controller.hpp"
 #include "game/garage/vehicles_controller.hpp"
 #include "game/interface/object_switch.hpp"
-#include "game/menus/menu_objects.hpp"
-#include "game/menus/vehicle_lock_controller.hpp"
+#include "game/menu_kit/menu_objects.hpp"
+#include "game/menu_kit/vehicle_lock_controller.hpp"
 #include "game/shell/pref_keys.hpp"
 
 namespace ringway {

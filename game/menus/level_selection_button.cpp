@@ -4,7 +4,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/toggle.hpp"
 #include "game/interface/object_switch.hpp"
-#include "game/menus/menu_objects.hpp"
+#include "game/menu_kit/menu_objects.hpp"
 
 namespace ringway {
 

@@ -5,8 +5,8 @@
 #include "engine/core/engine.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "game/interface/object_switch.hpp"
-#include "game/menus/lock_controller.hpp"
-#include "game/menus/menu_objects.hpp"
+#include "game/menu_kit/lock_controller.hpp"
+#include "game/menu_kit/menu_objects.hpp"
 #include "game/shell/pref_keys.hpp"
 
 namespace ringway {

@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "game/interface/object_switch.hpp"
-#include "game/menus/menu_objects.hpp"
+#include "game/menu_kit/menu_objects.hpp"
 
 namespace ringway {
 

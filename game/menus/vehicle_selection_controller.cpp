@@ -5,13 +5,13 @@
 #include "engine/core/engine.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "game/dialogs/message_dialog.hpp"
-#include "game/garage/vehicle_choice.hpp"
-#include "game/garage/vehicle_ownership.hpp"
 #include "game/garage/vehicle_upgrades.hpp"
 #include "game/interface/object_switch.hpp"
-#include "game/menus/lock_controller.hpp"
-#include "game/menus/menu_objects.hpp"
-#include "game/menus/vehicle_specifications.hpp"
+#include "game/menu_kit/lock_controller.hpp"
+#include "game/menu_kit/menu_objects.hpp"
+#include "game/menu_kit/vehicle_choice.hpp"
+#include "game/menu_kit/vehicle_ownership.hpp"
+#include "game/menu_kit/vehicle_specifications.hpp"
 #include "game/shell/pref_keys.hpp"
 
 namespace ringway {
@@ -54,6 +54,21 @@ LockController* VehicleSelectionController::lockOf(int i) const {
   const auto at = indexIn(Vehicles.size(), i);
   rw::GameObject* vehicle = at ? Vehicles[*at].get() : nullptr;
   return vehicle != nullptr ? vehicle->getComponent<LockController>() : nullptr;
+}
+
+void VehicleSelectionController::followChosenVehicle(int vehicle) {
+  if (VehicleIndex != vehicle && vehicle >= 0 && vehicle < static_cast<int>(Vehicles.size())) {
+    VehicleIndex = vehicle;
+    VehicleDisplay();
+  }
+}
+
+void VehicleSelectionController::recordOwnedVehicle(int vehicle) {
+  if (LockController* lock = lockOf(vehicle)) {
+    engine().prefs().setInt(lock->key(), 1);
+    lock->Unlock(false);
+    lock->PriceDisplay();
+  }
 }
 
 void VehicleSelectionController::VehicleDisplay() {

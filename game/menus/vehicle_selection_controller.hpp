@@ -7,6 +7,7 @@
 #include "engine/core/handle.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/menu_kit/vehicle_lineup.hpp"
 
 namespace ringway {
 
@@ -18,7 +19,7 @@ class SoundController;
 /// The vehicle selection panel: one vehicle at a time with its performance bars, a buy button
 /// with the price while it is locked and a play button once it is open. The choice is stored in
 /// "SelectedVehicleNum"; ownership lives in each vehicle's global purchase lock.
-class VehicleSelectionController : public rw::Component {
+class VehicleSelectionController : public rw::Component, public VehicleLineup {
  public:
   static constexpr std::string_view TypeName = "VehicleSelectionController";
   static void describe(rw::TypeBuilder<VehicleSelectionController>& type);
@@ -68,6 +69,10 @@ class VehicleSelectionController : public rw::Component {
 
   /// The purchase lock of vehicle `i`, or null when there is none.
   [[nodiscard]] LockController* lockOf(int i) const;
+
+  // --- VehicleLineup ---
+  void followChosenVehicle(int vehicle) override;
+  void recordOwnedVehicle(int vehicle) override;
 
  private:
   void showBalance();

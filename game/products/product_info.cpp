@@ -3,7 +3,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/prefs/preference_store.hpp"
-#include "game/menus/menu_objects.hpp"
+#include "game/menu_kit/menu_objects.hpp"
 #include "game/products/product_delivery.hpp"
 #include "game/products/product_ui.hpp"
 #include "game/shell/pref_keys.hpp"

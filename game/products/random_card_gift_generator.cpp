@@ -4,7 +4,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "game/ads/zolt_gameplay_settings.hpp"
-#include "game/menus/menu_objects.hpp"
+#include "game/menu_kit/menu_objects.hpp"
 #include "game/products/product_info.hpp"
 #include "game/shell/pref_keys.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "engine/prefs/preference_store.hpp"
 #include "game/ads/zolt_gameplay_settings.hpp"
-#include "game/menus/menu_objects.hpp"
+#include "game/menu_kit/menu_objects.hpp"
 #include "game/products/product_info.hpp"
 #include "game/rewards/daily_reward_ui.hpp"
 #include "game/shell/pref_keys.hpp"

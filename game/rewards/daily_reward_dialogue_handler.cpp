@@ -8,7 +8,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/ads/zolt_gameplay_settings.hpp"
 #include "game/interface/object_switch.hpp"
-#include "game/menus/menu_objects.hpp"
+#include "game/menu_kit/menu_objects.hpp"
 #include "game/rewards/daily_reward_ui.hpp"
 #include "game/rewards/daily_rewards_handler.hpp"
 #include "game/rewards/reward_row_layout.hpp"

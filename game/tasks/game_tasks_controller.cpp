@@ -11,8 +11,9 @@
 #include "engine/platform/platform.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "engine/ui/button.hpp"
+#include "game/driving/vehicle_effect.hpp"
 #include "game/interface/object_switch.hpp"
-#include "game/menus/menu_objects.hpp"
+#include "game/menu_kit/menu_objects.hpp"
 #include "game/products/product_delivery.hpp"
 #include "game/shell/level_stars.hpp"
 #include "game/shell/pref_keys.hpp"
@@ -217,8 +218,8 @@ void GameTasksController::ResetCar() {
 
 void GameTasksController::StopBlinking() {
   if (rw::GameObject* vehicle = selectedVehicle.get()) {
-    if (rw::Component* effect = vehicle->findComponent("VehicleEffect")) {
-      effect->call("StopBlinking");
+    if (auto* effect = vehicle->getComponent<VehicleEffect>()) {
+      effect->StopBlinking();
     }
   }
 }

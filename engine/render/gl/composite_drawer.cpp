@@ -12,10 +12,9 @@ CompositeDrawer::~CompositeDrawer() {
   }
 }
 
-std::string CompositeDrawer::initialise() {
-  if (std::string error = program_.build(shaders::CompositeVertex, shaders::CompositeFragment, {});
-      !error.empty()) {
-    return "composite: " + error;
+GlStatus CompositeDrawer::initialise() {
+  if (GlStatus built = program_.build(shaders::CompositeVertex, shaders::CompositeFragment, {}); !built) {
+    return built.within("composite");
   }
   program_.use();
   api_->Uniform1i(program_.uniform("uScene"), 0);
@@ -23,38 +22,41 @@ std::string CompositeDrawer::initialise() {
   return {};
 }
 
-bool CompositeDrawer::buildEffects() {
+const GlStatus& CompositeDrawer::buildEffects() {
   if (effectsTried_) {
-    return post_.valid() && smooth_.valid();
+    return effects_;
   }
   effectsTried_ = true;
   const std::string version(shaders::Version);
-  if (std::string error =
+  if (GlStatus built =
           post_.build(shaders::CompositeVertex, version + std::string(shaders::PostFragment), {});
-      !error.empty()) {
-    return false;
+      !built) {
+    effects_ = built.within("screen effects");
+    return effects_;
   }
   post_.use();
   api_->Uniform1i(post_.uniform("uScene"), 0);
-  if (std::string error =
+  if (GlStatus built =
           smooth_.build(shaders::CompositeVertex,
                         version + "#define SMOOTH_EDGES\n" + std::string(shaders::PostFragment), {});
-      !error.empty()) {
-    return false;
+      !built) {
+    effects_ = built.within("smooth edges");
+    return effects_;
   }
   smooth_.use();
   api_->Uniform1i(smooth_.uniform("uScene"), 0);
-  return true;
+  return effects_;
 }
 
-void CompositeDrawer::draw(GLuint sceneTexture, glm::ivec2 sceneSize, glm::ivec2 targetSize,
-                           const ScreenLook& look) {
+GlStatus CompositeDrawer::draw(GLuint sceneTexture, glm::ivec2 sceneSize, glm::ivec2 targetSize,
+                               const ScreenLook& look) {
   api_->Viewport(0, 0, targetSize.x, targetSize.y);
   api_->Disable(GL_DEPTH_TEST);
   api_->Disable(GL_CULL_FACE);
   api_->Disable(GL_BLEND);
   api_->Disable(GL_SCISSOR_TEST);
-  const bool effects = look.any() && buildEffects();
+  GlStatus status = look.any() ? buildEffects() : GlStatus{};
+  const bool effects = look.any() && status.ok();
   if (effects && (look.grey > 0.0F || look.blurPixels > 0.0F)) {
     // The same blur on every picture size: the radius follows the picture's height.
     const float step = look.blurPixels / 720.0F;
@@ -74,6 +76,7 @@ void CompositeDrawer::draw(GLuint sceneTexture, glm::ivec2 sceneSize, glm::ivec2
   api_->BindVertexArray(vao_);
   api_->DrawArrays(GL_TRIANGLES, 0, 3);
   api_->BindVertexArray(0);
+  return status;
 }
 
 }  // namespace rw::render::gl

@@ -28,21 +28,24 @@ class CompositeDrawer {
   CompositeDrawer(const CompositeDrawer&) = delete;
   CompositeDrawer& operator=(const CompositeDrawer&) = delete;
 
-  /// The error text when the plain program does not build (the effects' programs are built on
-  /// first use; where they do not build the picture goes through unchanged).
-  std::string initialise();
+  /// Builds the plain program (the effects' programs are built on first use).
+  GlStatus initialise();
   /// Draws `sceneTexture` (of `sceneSize`) over the whole of the framebuffer bound now, of
-  /// `targetSize`, through the screen effects `look` asks for.
-  void draw(GLuint sceneTexture, glm::ivec2 sceneSize, glm::ivec2 targetSize, const ScreenLook& look = {});
+  /// `targetSize`, through the screen effects `look` asks for. Where the effects' programs do not
+  /// build the picture still goes through, unchanged, and the failure says why.
+  GlStatus draw(GLuint sceneTexture, glm::ivec2 sceneSize, glm::ivec2 targetSize,
+                const ScreenLook& look = {});
 
  private:
-  bool buildEffects();
+  /// Built once; later calls give the first outcome back.
+  const GlStatus& buildEffects();
 
   const GlApi* api_;
   ShaderProgram program_;
   ShaderProgram post_;
   ShaderProgram smooth_;
   bool effectsTried_ = false;
+  GlStatus effects_;
   GLuint vao_ = 0;
 };
 

@@ -69,13 +69,12 @@ class BindingGuard {
 
 }  // namespace
 
-std::unique_ptr<GlResources> GlResources::create(ProcLoader loader, Log& log, std::string& error) {
+GlMade<std::unique_ptr<GlResources>> GlResources::create(ProcLoader loader, Log& log) {
   std::unique_ptr<GlResources> made(new GlResources());
   const std::vector<std::string> missing = made->api_.load(loader);
   if (!missing.empty()) {
-    error = "OpenGL function " + missing.front() + " is missing (" + std::to_string(missing.size()) +
-            " missing in all)";
-    return nullptr;
+    return {nullptr, GlStatus::failure("OpenGL function " + missing.front() + " is missing (" +
+                                       std::to_string(missing.size()) + " missing in all)")};
   }
   const GlApi& api = made->api_;
   const auto text = [&api](GLenum name) {
@@ -88,8 +87,7 @@ std::unique_ptr<GlResources> GlResources::create(ProcLoader loader, Log& log, st
   api.GetIntegerv(GL_MAJOR_VERSION, &major);
   api.GetIntegerv(GL_MINOR_VERSION, &minor);
   if (major * 10 + minor < 33) {
-    error = "OpenGL 3.3 is needed, the context has " + made->description_;
-    return nullptr;
+    return {nullptr, GlStatus::failure("OpenGL 3.3 is needed, the context has " + made->description_)};
   }
   api.GetIntegerv(GL_MAX_SAMPLES, &made->maxSamples_);
   GLint maxTexture = 0;
@@ -98,24 +96,25 @@ std::unique_ptr<GlResources> GlResources::create(ProcLoader loader, Log& log, st
   api.GetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbuffer);
   made->maxSize_ = std::max(1, std::min(maxTexture, maxRenderbuffer));
   made->scene_ = std::make_unique<SceneDrawer>(api);
-  if (std::string problem = made->scene_->initialise(); !problem.empty()) {
-    error = "shader " + problem;
-    return nullptr;
+  if (GlStatus built = made->scene_->initialise(); !built) {
+    return {nullptr, built.within("shader")};
   }
   // Built on first use (at the quality levels with shadows), keeping it out of start-up.
   made->shadow_ = std::make_unique<ShadowMap>(api);
   made->composite_ = std::make_unique<CompositeDrawer>(api);
-  if (std::string problem = made->composite_->initialise(); !problem.empty()) {
-    error = "shader " + problem;
-    return nullptr;
+  if (GlStatus built = made->composite_->initialise(); !built) {
+    return {nullptr, built.within("shader")};
   }
   made->overlay_ = std::make_unique<OverlayDrawer>(api);
-  if (std::string problem = made->overlay_->initialise(); !problem.empty()) {
-    error = "shader " + problem;
-    return nullptr;
+  if (GlStatus built = made->overlay_->initialise(); !built) {
+    return {nullptr, built.within("shader")};
+  }
+  // Whatever the start-up left flagged is not blamed on the first frame's calls.
+  if (GlStatus startup = glCheck(api, "starting the renderer"); !startup) {
+    log.warning("Renderer: " + startup.reason());
   }
   log.info("Renderer: " + made->description_);
-  return made;
+  return {std::move(made), {}};
 }
 
 GlRenderer::GlRenderer(Engine& engine, std::unique_ptr<GlResources> resources, GlRendererSettings settings)
@@ -128,7 +127,8 @@ GlRenderer::GlRenderer(Engine& engine, std::unique_ptr<GlResources> resources, G
       resolveTarget_(resources_->api()),
       captureScene_(resources_->api()),
       captureFinal_(resources_->api()),
-      defaultMaterial_(makeMaterial("Default", "Standard")) {
+      defaultMaterial_(makeMaterial("Default", "Standard")),
+      failures_(engine.log()) {
   defaultMaterial_->setColor({0.72F, 0.72F, 0.74F, 1.0F});
 }
 
@@ -257,10 +257,13 @@ void GlRenderer::drawCamera(const Camera& camera, const ViewOverrides& overrides
   // go without, and the levels without a shadow map put a blob under what asks for one.
   const Sun sun = sunOf(view.environment, snapshot_);
   if (quality.shadowMapSize > 0 && nesting_ == 0 && sun.present && !camera.orthographic) {
-    resources_->shadow_->draw(snapshot_, resources_->scene_->meshes(), quality.shadowMapSize,
-                              quality.softShadows, quality.shadowDistance, view.position, transform.forward(),
-                              camera.fieldOfView, aspect, sun.direction);
-    view.shadow = resources_->shadow_.get();
+    const GlStatus drawn =
+        resources_->shadow_->draw(snapshot_, resources_->scene_->meshes(), quality.shadowMapSize,
+                                  quality.softShadows, quality.shadowDistance, view.position,
+                                  transform.forward(), camera.fieldOfView, aspect, sun.direction);
+    if (failures_.report(drawn)) {
+      view.shadow = resources_->shadow_.get();
+    }
   }
   view.blobShadows = quality.shadowMapSize == 0 && nesting_ == 0;
   bindTarget();
@@ -268,7 +271,7 @@ void GlRenderer::drawCamera(const Camera& camera, const ViewOverrides& overrides
     MaterialRef chosen = settings_.fallback ? settings_.fallback(renderer, slot) : nullptr;
     return chosen != nullptr ? chosen : defaultMaterial_;
   };
-  resources_->scene_->draw(view, snapshot_, *this, fallback);
+  failures_.report(resources_->scene_->draw(view, snapshot_, *this, fallback));
   stats_.drawCalls += resources_->scene_->lastDrawCalls();
 }
 
@@ -339,10 +342,9 @@ void GlRenderer::drawFrame(GLuint finalFramebuffer, glm::ivec2 size, int superSi
   }
   RenderTarget& scene = finalFramebuffer == 0 ? sceneTarget_ : captureScene_;
   if (!direct && !scene.ensure(sceneSize, samples, 24)) {
+    // Without multisampling before giving the frame up.
     samples = 0;
-    if (!scene.ensure(sceneSize, 0, 24)) {
-      engine_.log().error("The scene image of " + std::to_string(sceneSize.x) + " x " +
-                          std::to_string(sceneSize.y) + " cannot be made");
+    if (!failures_.report(scene.ensure(sceneSize, 0, 24).within("the scene image"))) {
       return;
     }
   }
@@ -384,7 +386,8 @@ void GlRenderer::drawFrame(GLuint finalFramebuffer, glm::ivec2 size, int superSi
     api.BindFramebuffer(GL_FRAMEBUFFER, finalFramebuffer);
   } else {
     GLuint image = scene.colorTexture();
-    if (samples > 0 && resolveTarget_.ensure(sceneSize, 0, 0)) {
+    if (samples > 0 &&
+        failures_.report(resolveTarget_.ensure(sceneSize, 0, 0).within("the resolved scene image"))) {
       api.BindFramebuffer(GL_READ_FRAMEBUFFER, scene.framebuffer());
       api.BindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveTarget_.framebuffer());
       api.BlitFramebuffer(0, 0, sceneSize.x, sceneSize.y, 0, 0, sceneSize.x, sceneSize.y, GL_COLOR_BUFFER_BIT,
@@ -392,7 +395,7 @@ void GlRenderer::drawFrame(GLuint finalFramebuffer, glm::ivec2 size, int superSi
       image = resolveTarget_.colorTexture();
     }
     api.BindFramebuffer(GL_FRAMEBUFFER, finalFramebuffer);
-    resources_->composite_->draw(image, sceneSize, size, look);
+    failures_.report(resources_->composite_->draw(image, sceneSize, size, look));
   }
   drawOverlay(size, superSize);
 }
@@ -447,7 +450,8 @@ void GlRenderer::renderCubemap(const Camera& camera, const RenderTextureRef& tar
     overrides.view = glm::lookAt(eye, eye + f.direction, f.up);
     overrides.projection = glm::perspective(glm::radians(90.0F), 1.0F, nearClip, farClip);
     drawCamera(
-        camera, overrides, [&cube, face] { cube.bindFace(face); }, glm::ivec2(cube.size()), true);
+        camera, overrides, [this, &cube, face] { failures_.report(cube.bindFace(face)); },
+        glm::ivec2(cube.size()), true);
   }
   --nesting_;
 }
@@ -470,8 +474,10 @@ RenderTarget& GlRenderer::flatTarget(const RenderTexture& texture) {
     it = flatTextures_.emplace(texture.id(), std::move(entry)).first;
   }
   RenderTarget& target = *it->second.target;
-  if (!target.ensure({texture.width(), texture.height()}, 0, texture.depthBits(), texture.useMipMap)) {
-    engine_.log().error("Render texture " + texture.name() + " cannot be made");
+  if (const GlStatus made =
+          target.ensure({texture.width(), texture.height()}, 0, texture.depthBits(), texture.useMipMap);
+      !made) {
+    failures_.report(made.within("render texture " + texture.name()));
   }
   return target;
 }
@@ -487,8 +493,8 @@ CubeTarget& GlRenderer::cubeTarget(const RenderTexture& texture) {
     it = cubeTextures_.emplace(texture.id(), std::move(entry)).first;
   }
   CubeTarget& target = *it->second.target;
-  if (!target.ensure(texture.width(), texture.depthBits())) {
-    engine_.log().error("Cube map " + texture.name() + " cannot be made");
+  if (const GlStatus made = target.ensure(texture.width(), texture.depthBits()); !made) {
+    failures_.report(made.within("cube map " + texture.name()));
   }
   return target;
 }
@@ -550,16 +556,23 @@ std::optional<std::string> GlRenderer::captureScreenshot(const std::filesystem::
   }
   const glm::ivec2 size = screen * factor;
   BindingGuard guard(api);
-  captureFinalHasDepth_ = captureFinal_.ensure(size, 0, 24);
-  if (!captureFinalHasDepth_) {
-    return "an image of " + std::to_string(size.x) + " x " + std::to_string(size.y) + " cannot be made";
+  const GlStatus made = captureFinal_.ensure(size, 0, 24);
+  captureFinalHasDepth_ = made.ok();
+  if (!made) {
+    return made.reason();
   }
   drawFrame(captureFinal_.framebuffer(), size, factor);
+  // What the drawing flagged is logged and does not spoil the picture; the read itself must work.
+  failures_.report(glCheck(api, "drawing the screenshot"));
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4);
   api.BindFramebuffer(GL_READ_FRAMEBUFFER, captureFinal_.framebuffer());
   api.ReadBuffer(GL_COLOR_ATTACHMENT0);
   api.PixelStorei(GL_PACK_ALIGNMENT, 1);
   api.ReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  // A picture that was not drawn or read is not written as if it had been.
+  if (GlStatus read = glCheck(api, "reading the screenshot"); !read) {
+    return read.reason();
+  }
   // The picture is opaque whatever the scene left in the alpha channel.
   for (std::size_t i = 3; i < pixels.size(); i += 4) {
     pixels[i] = 255;
@@ -576,16 +589,15 @@ void GlRenderer::requestScreenshot(const std::filesystem::path& file, int superS
   pendingShots_.push_back({file, superSize});
 }
 
-GlRenderer* installGlRenderer(Engine& engine, ProcLoader loader, GlRendererSettings settings,
-                              std::string& error) {
+GlMade<GlRenderer*> installGlRenderer(Engine& engine, ProcLoader loader, GlRendererSettings settings) {
   if (auto* existing = engine.system<GlRenderer>()) {
-    return existing;
+    return {existing, {}};
   }
-  std::unique_ptr<GlResources> resources = GlResources::create(loader, engine.log(), error);
-  if (resources == nullptr) {
-    return nullptr;
+  GlMade<std::unique_ptr<GlResources>> resources = GlResources::create(loader, engine.log());
+  if (resources.made == nullptr) {
+    return {nullptr, resources.status};
   }
-  return &engine.addSystem<GlRenderer>(engine, std::move(resources), std::move(settings));
+  return {&engine.addSystem<GlRenderer>(engine, std::move(resources.made), std::move(settings)), {}};
 }
 
 }  // namespace rw::render::gl

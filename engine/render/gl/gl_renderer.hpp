@@ -13,6 +13,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/render/gl/composite_drawer.hpp"
 #include "engine/render/gl/gl_api.hpp"
+#include "engine/render/gl/gl_status.hpp"
 #include "engine/render/gl/overlay_drawer.hpp"
 #include "engine/render/gl/pixel_textures.hpp"
 #include "engine/render/gl/render_target.hpp"
@@ -42,7 +43,7 @@ struct GlRendererSettings {
 class GlResources {
  public:
   /// The resources for the context current on this thread, or the reason there are none.
-  static std::unique_ptr<GlResources> create(ProcLoader loader, Log& log, std::string& error);
+  static GlMade<std::unique_ptr<GlResources>> create(ProcLoader loader, Log& log);
 
   [[nodiscard]] const GlApi& api() const { return api_; }
   /// "vendor | renderer | version" of the context.
@@ -158,11 +159,11 @@ class GlRenderer final : public EngineSystem,
   int pixelLightCount_ = 4;
   int nesting_ = 0;
   Stats stats_;
+  GlFailureLog failures_;
 };
 
-/// Makes the renderer for the context current now and adds it to `engine`; null (with `error`
-/// set) when the context cannot be used.
-GlRenderer* installGlRenderer(Engine& engine, ProcLoader loader, GlRendererSettings settings,
-                              std::string& error);
+/// Makes the renderer for the context current now and adds it to `engine`; null, with the failure,
+/// when the context cannot be used.
+GlMade<GlRenderer*> installGlRenderer(Engine& engine, ProcLoader loader, GlRendererSettings settings);
 
 }  // namespace rw::render::gl

@@ -20,11 +20,11 @@ OverlayDrawer::~OverlayDrawer() {
   }
 }
 
-std::string OverlayDrawer::initialise() {
-  if (std::string error = program_.build(shaders::OverlayVertex, shaders::OverlayFragment,
-                                         {{0, "aPosition"}, {1, "aUv"}, {2, "aColor"}});
-      !error.empty()) {
-    return "interface: " + error;
+GlStatus OverlayDrawer::initialise() {
+  if (GlStatus built = program_.build(shaders::OverlayVertex, shaders::OverlayFragment,
+                                      {{0, "aPosition"}, {1, "aUv"}, {2, "aColor"}});
+      !built) {
+    return built.within("interface");
   }
   projection_ = program_.uniform("uProjection");
   program_.use();

@@ -19,8 +19,8 @@ class OverlayDrawer {
   OverlayDrawer(const OverlayDrawer&) = delete;
   OverlayDrawer& operator=(const OverlayDrawer&) = delete;
 
-  /// The error text when the program does not build.
-  std::string initialise();
+  /// Builds the program and the buffers.
+  GlStatus initialise();
   /// Uploads the atlas' pixels once and gives the atlas its texture id.
   void uploadFonts(ImFontAtlas& atlas);
   void draw(const ImDrawData& data, glm::ivec2 targetSize);

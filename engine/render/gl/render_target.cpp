@@ -34,11 +34,11 @@ void RenderTarget::release() {
   depthBits_ = -1;
 }
 
-bool RenderTarget::ensure(glm::ivec2 size, int samples, int depthBits, bool mipmaps) {
+GlStatus RenderTarget::ensure(glm::ivec2 size, int samples, int depthBits, bool mipmaps) {
   size = glm::max(size, glm::ivec2(1));
   if (framebuffer_ != 0 && size == size_ && samples == samples_ && depthBits == depthBits_ &&
       mipmaps == mipmaps_) {
-    return true;
+    return {};
   }
   release();
   size_ = size;
@@ -75,11 +75,14 @@ bool RenderTarget::ensure(glm::ivec2 size, int samples, int depthBits, bool mipm
     }
     api_->FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
   }
-  const bool complete = api_->CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  if (!complete) {
+  // Storage OpenGL could not give shows as an incomplete framebuffer, which names the reason.
+  GlStatus made = framebufferComplete(
+      *api_, "an image of " + std::to_string(size.x) + " x " + std::to_string(size.y) +
+                 (samples > 0 ? " with " + std::to_string(samples) + " samples" : std::string()));
+  if (!made) {
     release();
   }
-  return complete;
+  return made;
 }
 
 void RenderTarget::bind() const {
@@ -111,10 +114,10 @@ void CubeTarget::release() {
   framebuffer_ = texture_ = depthBuffer_ = 0;
 }
 
-bool CubeTarget::ensure(int size, int depthBits) {
+GlStatus CubeTarget::ensure(int size, int depthBits) {
   size = std::max(size, 1);
   if (framebuffer_ != 0 && size == size_ && depthBits == depthBits_) {
-    return true;
+    return {};
   }
   release();
   size_ = size;
@@ -136,14 +139,14 @@ bool CubeTarget::ensure(int size, int depthBits) {
     api_->BindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
     api_->RenderbufferStorage(GL_RENDERBUFFER, depthFormat(depthBits), size, size);
   }
-  if (!bindFace(0)) {
+  GlStatus made = bindFace(0);
+  if (!made) {
     release();
-    return false;
   }
-  return true;
+  return made;
 }
 
-bool CubeTarget::bindFace(int face) const {
+GlStatus CubeTarget::bindFace(int face) const {
   api_->BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   api_->FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
                              static_cast<GLenum>(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face), texture_, 0);
@@ -151,7 +154,7 @@ bool CubeTarget::bindFace(int face) const {
     api_->FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
   }
   api_->Viewport(0, 0, size_, size_);
-  return api_->CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  return framebufferComplete(*api_, "the cube map of " + std::to_string(size_));
 }
 
 }  // namespace rw::render::gl

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/gl/gl_api.hpp"
+#include "engine/render/gl/gl_status.hpp"
 
 namespace rw::render::gl {
 
@@ -16,8 +17,9 @@ class RenderTarget {
   RenderTarget(const RenderTarget&) = delete;
   RenderTarget& operator=(const RenderTarget&) = delete;
 
-  /// (Re)makes the buffers when the size or format differ. False when the framebuffer is incomplete.
-  bool ensure(glm::ivec2 size, int samples, int depthBits, bool mipmaps = false);
+  /// (Re)makes the buffers when the size or format differ. A failure (OpenGL out of memory, an
+  /// incomplete framebuffer) leaves no buffers, and the next call tries again.
+  GlStatus ensure(glm::ivec2 size, int samples, int depthBits, bool mipmaps = false);
   void bind() const;
   [[nodiscard]] GLuint framebuffer() const { return framebuffer_; }
   /// 0 for a multisampled target.
@@ -49,9 +51,10 @@ class CubeTarget {
   CubeTarget(const CubeTarget&) = delete;
   CubeTarget& operator=(const CubeTarget&) = delete;
 
-  bool ensure(int size, int depthBits);
+  /// As `RenderTarget::ensure`.
+  GlStatus ensure(int size, int depthBits);
   /// Binds the framebuffer with `face` (0..5: +x, -x, +y, -y, +z, -z) as its colour image.
-  bool bindFace(int face) const;
+  GlStatus bindFace(int face) const;
   [[nodiscard]] GLuint texture() const { return texture_; }
   [[nodiscard]] int size() const { return size_; }
 

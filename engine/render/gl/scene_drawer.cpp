@@ -134,7 +134,7 @@ void SceneDrawer::makeCloudTexture() {
   api_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
-std::string SceneDrawer::initialise() {
+GlStatus SceneDrawer::initialise() {
   // The programs nearly every scene needs are built now, so a context that cannot build them is
   // found out before the first frame, and that frame does not wait for them.
   SurfaceVariant litBySun;
@@ -143,11 +143,11 @@ std::string SceneDrawer::initialise() {
   unlit.lit = false;
   for (const SurfaceVariant& common : {litBySun, unlit}) {
     if (programs_.get(common) == nullptr) {
-      return (common.lit ? "lit surfaces: " : "unlit surfaces: ") + programs_.error();
+      return programs_.status();
     }
   }
-  if (std::string error = sky_.build(shaders::SkyVertex, shaders::SkyFragment, {}); !error.empty()) {
-    return "sky: " + error;
+  if (GlStatus built = sky_.build(shaders::SkyVertex, shaders::SkyFragment, {}); !built) {
+    return built.within("sky");
   }
   sky_.use();
   api_->Uniform1i(sky_.uniform("uPanorama"), 0);
@@ -278,14 +278,17 @@ void SceneDrawer::drawBlobShadows(const ViewParams& view, const SceneSnapshot& s
   if (!blob_.valid() && !blobTried_) {
     // Built on first use: only the lowest quality level draws blobs.
     blobTried_ = true;
-    if (std::string error = blob_.build(std::string(shaders::Version) + std::string(shaders::SurfaceVertex),
-                                        shaders::BlobFragment,
-                                        {{shaders::PositionAttribute, "aPosition"},
-                                         {shaders::NormalAttribute, "aNormal"},
-                                         {shaders::UvAttribute, "aUv"}});
-        !error.empty()) {
-      return;
-    }
+    blobBuilt_ =
+        blob_
+            .build(std::string(shaders::Version) + std::string(shaders::SurfaceVertex), shaders::BlobFragment,
+                   {{shaders::PositionAttribute, "aPosition"},
+                    {shaders::NormalAttribute, "aNormal"},
+                    {shaders::UvAttribute, "aUv"}})
+            .within("blob shadows");
+  }
+  if (!blobBuilt_) {
+    noteFailure(blobBuilt_);
+    return;
   }
   if (plane == nullptr || !blob_.valid()) {
     return;
@@ -389,7 +392,8 @@ void SceneDrawer::drawPending(const Pending& pending, const ViewParams& view, co
   }
   SurfaceProgram* surface = programs_.get(variant);
   if (surface == nullptr) {
-    return;  // a program that does not build draws nothing (reported when the renderer started)
+    noteFailure(programs_.status());  // a program that does not build draws nothing
+    return;
   }
   if (current_ != surface) {
     current_ = surface;
@@ -434,9 +438,16 @@ void SceneDrawer::drawPending(const Pending& pending, const ViewParams& view, co
   ++drawCalls_;
 }
 
-void SceneDrawer::draw(const ViewParams& view, const SceneSnapshot& scene, TextureResolver& textures,
-                       const FallbackMaterial& fallback) {
+void SceneDrawer::noteFailure(const GlStatus& status) {
+  if (!status && drawFailure_) {
+    drawFailure_ = status;
+  }
+}
+
+GlStatus SceneDrawer::draw(const ViewParams& view, const SceneSnapshot& scene, TextureResolver& textures,
+                           const FallbackMaterial& fallback) {
   drawCalls_ = 0;
+  drawFailure_ = {};
   viewProjection_ = view.projection * view.view;
   sun_ = sunOf(view.environment, scene);
   setAir(view);
@@ -532,6 +543,7 @@ void SceneDrawer::draw(const ViewParams& view, const SceneSnapshot& scene, Textu
     api_->Disable(GL_BLEND);
   }
   api_->BindVertexArray(0);
+  return drawFailure_;
 }
 
 }  // namespace rw::render::gl

@@ -79,10 +79,12 @@ class SceneDrawer {
   SceneDrawer(const SceneDrawer&) = delete;
   SceneDrawer& operator=(const SceneDrawer&) = delete;
 
-  /// Compiles the programs; the error text when one fails.
-  std::string initialise();
-  void draw(const ViewParams& view, const SceneSnapshot& scene, TextureResolver& textures,
-            const FallbackMaterial& fallback);
+  /// Compiles the programs nearly every scene needs.
+  GlStatus initialise();
+  /// Draws what `view` sees. Programs built on first use that do not build leave their surfaces
+  /// (or blob shadows) out; the first such failure of the draw is given back.
+  GlStatus draw(const ViewParams& view, const SceneSnapshot& scene, TextureResolver& textures,
+                const FallbackMaterial& fallback);
 
   [[nodiscard]] MeshCache& meshes() { return meshes_; }
   /// Draw calls made by the last `draw` (for the benchmarks).
@@ -110,6 +112,8 @@ class SceneDrawer {
   void gatherLights(const ViewParams& view, const SceneSnapshot& scene);
   void setAir(const ViewParams& view);
   void drawBlobShadows(const ViewParams& view, const SceneSnapshot& scene);
+  /// Keeps `status` as the draw's failure unless an earlier one is kept already.
+  void noteFailure(const GlStatus& status);
   void makeCloudTexture();
   void drawSky(const ViewParams& view, TextureResolver& textures);
   void setViewUniforms(SurfaceProgram& surface, const ViewParams& view);
@@ -124,6 +128,9 @@ class SceneDrawer {
   GLuint emptyVao_ = 0;
   GLuint clouds_ = 0;
   bool blobTried_ = false;
+  GlStatus blobBuilt_;
+  /// The first failure of the draw under way.
+  GlStatus drawFailure_;
   std::vector<Pending> opaque_;
   std::vector<Pending> transparent_;
   ViewLights lights_;

@@ -11,7 +11,8 @@ std::string shaderLog(const GlApi& api, GLuint shader) {
   return text;
 }
 
-GLuint compile(const GlApi& api, GLenum kind, std::string_view source, std::string& error) {
+/// The compiled shader, or 0 with `status` saying why.
+GLuint compile(const GlApi& api, GLenum kind, std::string_view source, GlStatus& status) {
   const GLuint shader = api.CreateShader(kind);
   const GLchar* text = source.data();
   const auto length = static_cast<GLint>(source.size());
@@ -20,7 +21,8 @@ GLuint compile(const GlApi& api, GLenum kind, std::string_view source, std::stri
   GLint ok = GL_FALSE;
   api.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
   if (ok != GL_TRUE) {
-    error = (kind == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") + shaderLog(api, shader);
+    status = GlStatus::failure((kind == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") +
+                               shaderLog(api, shader));
     api.DeleteShader(shader);
     return 0;
   }
@@ -35,17 +37,17 @@ ShaderProgram::~ShaderProgram() {
   }
 }
 
-std::string ShaderProgram::build(std::string_view vertexSource, std::string_view fragmentSource,
-                                 const std::vector<std::pair<GLuint, const char*>>& attributes) {
-  std::string error;
-  const GLuint vs = compile(*api_, GL_VERTEX_SHADER, vertexSource, error);
+GlStatus ShaderProgram::build(std::string_view vertexSource, std::string_view fragmentSource,
+                              const std::vector<std::pair<GLuint, const char*>>& attributes) {
+  GlStatus status;
+  const GLuint vs = compile(*api_, GL_VERTEX_SHADER, vertexSource, status);
   if (vs == 0) {
-    return error;
+    return status;
   }
-  const GLuint fs = compile(*api_, GL_FRAGMENT_SHADER, fragmentSource, error);
+  const GLuint fs = compile(*api_, GL_FRAGMENT_SHADER, fragmentSource, status);
   if (fs == 0) {
     api_->DeleteShader(vs);
-    return error;
+    return status;
   }
   const GLuint program = api_->CreateProgram();
   api_->AttachShader(program, vs);
@@ -64,7 +66,7 @@ std::string ShaderProgram::build(std::string_view vertexSource, std::string_view
     std::string text(static_cast<std::size_t>(std::max(length, 1)), '\0');
     api_->GetProgramInfoLog(program, length, nullptr, text.data());
     api_->DeleteProgram(program);
-    return "link: " + text;
+    return GlStatus::failure("link: " + text);
   }
   program_ = program;
   locations_.clear();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/gl/gl_api.hpp"
+#include "engine/render/gl/gl_status.hpp"
 
 namespace rw::render::gl {
 
@@ -18,10 +19,10 @@ class ShaderProgram {
   ShaderProgram(const ShaderProgram&) = delete;
   ShaderProgram& operator=(const ShaderProgram&) = delete;
 
-  /// Compiles and links; attributes are bound to the given locations before linking. The compiler's
-  /// message when that fails (the program is then unusable).
-  std::string build(std::string_view vertexSource, std::string_view fragmentSource,
-                    const std::vector<std::pair<GLuint, const char*>>& attributes);
+  /// Compiles and links; attributes are bound to the given locations before linking. A failure
+  /// carries the compiler's or linker's message (the program is then unusable).
+  GlStatus build(std::string_view vertexSource, std::string_view fragmentSource,
+                 const std::vector<std::pair<GLuint, const char*>>& attributes);
 
   [[nodiscard]] bool valid() const { return program_ != 0; }
   void use() const { api_->UseProgram(program_); }

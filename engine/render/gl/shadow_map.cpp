@@ -27,20 +27,21 @@ void ShadowMap::release() {
   size_ = 0;
 }
 
-std::string ShadowMap::initialise() {
-  if (std::string error = depth_.build(shaders::DepthVertex, shaders::DepthFragment,
-                                       {{shaders::PositionAttribute, "aPosition"}});
-      !error.empty()) {
-    return "shadow depth: " + error;
+GlStatus ShadowMap::initialise() {
+  built_ = true;
+  program_ =
+      depth_.build(shaders::DepthVertex, shaders::DepthFragment, {{shaders::PositionAttribute, "aPosition"}})
+          .within("shadow depth");
+  if (program_) {
+    uModel_ = depth_.uniform("uModel");
+    uViewProjection_ = depth_.uniform("uViewProjection");
   }
-  uModel_ = depth_.uniform("uModel");
-  uViewProjection_ = depth_.uniform("uViewProjection");
-  return {};
+  return program_;
 }
 
-bool ShadowMap::ensure(int size) {
+GlStatus ShadowMap::ensure(int size) {
   if (size == size_ && framebuffer_ != 0) {
-    return true;
+    return {};
   }
   release();
   api_->GenTextures(1, &texture_);
@@ -61,29 +62,28 @@ bool ShadowMap::ensure(int size) {
   api_->FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_, 0);
   api_->DrawBuffer(GL_NONE);
   api_->ReadBuffer(GL_NONE);
-  if (api_->CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+  if (GlStatus complete = framebufferComplete(
+          *api_, "the shadow map of " + std::to_string(size) + " x " + std::to_string(size));
+      !complete) {
     release();
-    return false;
+    return complete;
   }
   size_ = size;
-  return true;
+  return {};
 }
 
-void ShadowMap::draw(const SceneSnapshot& scene, MeshCache& meshes, int size, bool soft, float distance,
-                     const glm::vec3& eye, const glm::vec3& forward, float fovDegrees, float aspect,
-                     const glm::vec3& sunDirection) {
+GlStatus ShadowMap::draw(const SceneSnapshot& scene, MeshCache& meshes, int size, bool soft, float distance,
+                         const glm::vec3& eye, const glm::vec3& forward, float fovDegrees, float aspect,
+                         const glm::vec3& sunDirection) {
   casters_ = 0;
-  if (!depth_.valid()) {
-    if (failed_) {
-      return;
-    }
-    if (std::string error = initialise(); !error.empty()) {
-      failed_ = true;
-      return;
-    }
+  if (!built_) {
+    static_cast<void>(initialise());
   }
-  if (!ensure(size)) {
-    return;
+  if (!program_) {
+    return program_;
+  }
+  if (GlStatus made = ensure(size); !made) {
+    return made;
   }
   if (soft != soft_) {
     soft_ = soft;
@@ -172,6 +172,7 @@ void ShadowMap::draw(const SceneSnapshot& scene, MeshCache& meshes, int size, bo
   api_->BindVertexArray(0);
   api_->Disable(GL_POLYGON_OFFSET_FILL);
   api_->CullFace(GL_BACK);
+  return {};
 }
 
 }  // namespace rw::render::gl

@@ -22,16 +22,16 @@ class ShadowMap {
   ShadowMap(const ShadowMap&) = delete;
   ShadowMap& operator=(const ShadowMap&) = delete;
 
-  /// Compiles the depth program (done by the first `draw` otherwise); the error text when it fails.
-  std::string initialise();
+  /// Compiles the depth program (done by the first `draw` otherwise).
+  GlStatus initialise();
 
   /// Draws every shadow caster (nothing, and no shadows, when the depth program does not build) of `scene`
   /// into a `size`-square image fitted to the view of a camera at `eye` looking along `forward` with a
   /// vertical field of view `fovDegrees` and `aspect`. Leaves the framebuffer and viewport for the caller to
-  /// bind again.
-  void draw(const SceneSnapshot& scene, MeshCache& meshes, int size, bool soft, float distance,
-            const glm::vec3& eye, const glm::vec3& forward, float fovDegrees, float aspect,
-            const glm::vec3& sunDirection);
+  /// bind again. A failure (the program or the image cannot be made) leaves the view without shadows.
+  GlStatus draw(const SceneSnapshot& scene, MeshCache& meshes, int size, bool soft, float distance,
+                const glm::vec3& eye, const glm::vec3& forward, float fovDegrees, float aspect,
+                const glm::vec3& sunDirection);
 
   /// World to shadow image: x, y and depth in 0..1.
   [[nodiscard]] const glm::mat4& worldToShadow() const { return worldToShadow_; }
@@ -43,7 +43,7 @@ class ShadowMap {
   [[nodiscard]] int lastCasters() const { return casters_; }
 
  private:
-  bool ensure(int size);
+  GlStatus ensure(int size);
   void release();
 
   const GlApi* api_;
@@ -59,7 +59,9 @@ class ShadowMap {
   glm::vec4 fade_{0.0F};
   float texel_ = 0.0F;
   int casters_ = 0;
-  bool failed_ = false;
+  /// Whether the depth program was tried, and how that went (it is not tried again).
+  bool built_ = false;
+  GlStatus program_;
 };
 
 }  // namespace rw::render::gl

@@ -44,20 +44,24 @@ std::string SurfaceVariant::defines() const {
 SurfaceProgram* SurfacePrograms::get(const SurfaceVariant& variant) {
   const std::uint32_t key = variant.key();
   if (const auto it = programs_.find(key); it != programs_.end()) {
-    return it->second->program.valid() ? it->second.get() : nullptr;
+    last_ = &it->second->built;
+    return last_->ok() ? it->second.get() : nullptr;
   }
   auto made = std::make_unique<SurfaceProgram>(*api_);
   const std::string head = std::string(shaders::Version) + variant.defines();
   const std::string vertex = head + std::string(shaders::SurfaceVertex);
   const std::string fragment =
       head + std::string(variant.lit ? shaders::LitFragment : shaders::UnlitFragment);
-  error_ = made->program.build(vertex, fragment,
-                               {{shaders::PositionAttribute, "aPosition"},
-                                {shaders::NormalAttribute, "aNormal"},
-                                {shaders::UvAttribute, "aUv"}});
+  made->built = made->program
+                    .build(vertex, fragment,
+                           {{shaders::PositionAttribute, "aPosition"},
+                            {shaders::NormalAttribute, "aNormal"},
+                            {shaders::UvAttribute, "aUv"}})
+                    .within(variant.lit ? "lit surfaces" : "unlit surfaces");
+  last_ = &made->built;
   SurfaceProgram* program = made.get();
   programs_.emplace(key, std::move(made));
-  if (!error_.empty()) {
+  if (!last_->ok()) {
     return nullptr;
   }
   ShaderProgram& p = program->program;

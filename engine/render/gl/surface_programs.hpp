@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/gl/gl_api.hpp"
+#include "engine/render/gl/gl_status.hpp"
 #include "engine/render/gl/shader_program.hpp"
 
 namespace rw::render::gl {
@@ -42,6 +43,8 @@ struct SurfaceProgram {
   explicit SurfaceProgram(const GlApi& api) : program(api) {}
   ShaderProgram program;
   SurfaceUniforms u;
+  /// How building it went.
+  GlStatus built;
   /// The view whose uniforms the program holds now.
   std::uint64_t view = 0;
 };
@@ -50,15 +53,21 @@ struct SurfaceProgram {
 class SurfacePrograms {
  public:
   explicit SurfacePrograms(const GlApi& api) : api_(&api) {}
+  SurfacePrograms(const SurfacePrograms&) = delete;
+  SurfacePrograms& operator=(const SurfacePrograms&) = delete;
 
-  /// The program, or null when it does not build (`error` says why).
+  /// The program, or null when it does not build (`status` says why; a variant that failed is
+  /// not built again).
   SurfaceProgram* get(const SurfaceVariant& variant);
-  [[nodiscard]] const std::string& error() const { return error_; }
+  /// How building the program of the last `get` went.
+  [[nodiscard]] const GlStatus& status() const { return *last_; }
 
  private:
   const GlApi* api_;
   std::map<std::uint32_t, std::unique_ptr<SurfaceProgram>> programs_;
-  std::string error_;
+  /// Points into `programs_` (whose entries never move), or at a fine status before any `get`.
+  const GlStatus* last_ = &fine_;
+  GlStatus fine_;
 };
 
 }  // namespace rw::render::gl

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
+#include "engine/render/gl/gl_status.hpp"
 
 namespace rw::render::gl {
 namespace {
@@ -51,6 +52,10 @@ const FileTexture* TextureFiles::find(const std::filesystem::path& file) {
     std::memcpy(flipped.data() + rowBytes * static_cast<std::size_t>(height - 1 - row),
                 pixels.get() + rowBytes * static_cast<std::size_t>(row), rowBytes);
   }
+  // An error flagged by an earlier call is not blamed on this upload.
+  if (const GlStatus earlier = glCheck(*api_, "a call before loading " + key); !earlier) {
+    log_->warning("Renderer: " + earlier.reason());
+  }
   api_->GenTextures(1, &entry.texture);
   api_->BindTexture(GL_TEXTURE_2D, entry.texture);
   api_->PixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -62,6 +67,13 @@ const FileTexture* TextureFiles::find(const std::filesystem::path& file) {
   api_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   api_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   api_->GenerateMipmap(GL_TEXTURE_2D);
+  if (const GlStatus uploaded = glCheck(*api_, "glTexImage2D"); !uploaded) {
+    // Out of texture memory: the file reads as no texture, like one that cannot be decoded.
+    log_->warning("Texture " + key + " cannot be uploaded: " + uploaded.reason());
+    api_->DeleteTextures(1, &entry.texture);
+    entry.texture = 0;
+    return nullptr;
+  }
   entry.size = {width, height};
   return &entry;
 }

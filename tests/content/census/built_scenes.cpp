@@ -8,6 +8,7 @@
 #include "engine/core/input.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "game/ads/ad_initializer.hpp"
+#include "game/ads/run_state.hpp"
 #include "game/ads/zolt_gameplay_settings.hpp"
 #include "game/driving/play_mode.hpp"
 #include "game/shell/zolt_application.hpp"
@@ -54,7 +55,7 @@ void BuiltScenesFixture::SetUp() {
 
 void BuiltScenesFixture::TearDown() {
   EngineFixture::TearDown();
-  AdInitializer::ResetSharedState();
+  resetRunState();
   ZOLTGameplaySettings::UseResourceFolder({});
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/menus/lock_controller.hpp"
+#include "game/menu_kit/lock_controller.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "game/shell/scene_names.hpp"
 #include "tests/content/menu_scenes/menu_scene_fixture.hpp"

@@ -12,6 +12,7 @@
 #include "engine/ui/interface_system.hpp"
 #include "engine/ui/text.hpp"
 #include "game/ads/ad_initializer.hpp"
+#include "game/ads/run_state.hpp"
 #include "game/ads/zolt_gameplay_settings.hpp"
 #include "game/shell/zolt_application.hpp"
 #include "tests/support/engine_fixture.hpp"
@@ -31,8 +32,7 @@ class MenuSceneFixture : public EngineFixture {
     content::registerGame(engine());
     engine().scenes().add("MainMenu", content::mainMenuSteps());
     engine().scenes().add("LevelSelection", content::levelSelectionSteps());
-    ZOLTApplication::MainMenuDisplayCount = 0;
-    AdInitializer::ResetSharedState();
+    resetRunState();
     ZOLTGameplaySettings::UseResourceFolder(std::string(RINGWAY_SOURCE_DIR) + "/assets/ads/Resources");
   }
   void TearDown() override {

@@ -10,6 +10,7 @@
 #include "engine/render/render_world.hpp"
 #include "engine/ui/interface_system.hpp"
 #include "game/ads/ad_initializer.hpp"
+#include "game/ads/run_state.hpp"
 #include "game/ads/zolt_gameplay_settings.hpp"
 #include "game/shell/scene_names.hpp"
 #include "game/shell/zolt_application.hpp"
@@ -37,8 +38,7 @@ class EverySceneFixture : public EngineFixture {
     rw::audio::installAudio(engine(), rw::audio::AudioMode::Headless, assets().string());
     rw::render::installRender(engine());
     content::registerGame(engine());
-    ZOLTApplication::MainMenuDisplayCount = 0;
-    AdInitializer::ResetSharedState();
+    resetRunState();
     ZOLTGameplaySettings::UseResourceFolder(assets() / "ads/Resources");
     // Finished levels and a balance, so level lists and prices have something to show.
     prefs().setInt("TotalLevels", 50);

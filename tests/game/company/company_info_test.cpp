@@ -4,7 +4,7 @@
 
 #include "engine/prefs/preference_store.hpp"
 #include "game/garage/vehicles_controller.hpp"
-#include "game/menus/vehicle_lock_controller.hpp"
+#include "game/menu_kit/vehicle_lock_controller.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "tests/support/engine_fixture.hpp"
 

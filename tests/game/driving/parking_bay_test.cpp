@@ -5,7 +5,7 @@
 #include "engine/prefs/preference_store.hpp"
 #include "game/driving/parking_challenge_button.hpp"
 #include "game/driving/play_mode.hpp"
-#include "game/menus/lock_controller.hpp"
+#include "game/menu_kit/lock_controller.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "tests/support/engine_fixture.hpp"
 

@@ -12,8 +12,8 @@
 #include "game/garage/vehicles_color_controller.hpp"
 #include "game/garage/vehicles_controller.hpp"
 #include "game/garage/wheel_selection_manager.hpp"
-#include "game/menus/vehicle_lock_controller.hpp"
-#include "game/menus/vehicle_specifications.hpp"
+#include "game/menu_kit/vehicle_lock_controller.hpp"
+#include "game/menu_kit/vehicle_specifications.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "tests/support/engine_fixture.hpp"
 

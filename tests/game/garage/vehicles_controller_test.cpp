@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/menus/lock_controller.hpp"
+#include "game/menu_kit/lock_controller.hpp"
 #include "game/menus/vehicle_selection_controller.hpp"
 #include "tests/game/garage/garage_fixture.hpp"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/preference_store.hpp"
-#include "game/menus/lock_controller.hpp"
-#include "game/menus/vehicle_specifications.hpp"
+#include "game/menu_kit/lock_controller.hpp"
+#include "game/menu_kit/vehicle_specifications.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "tests/support/engine_fixture.hpp"
 

@@ -65,10 +65,11 @@ class GlFixture : public EngineFixture {
     const rw::SdlWindow* shown = window_.get();
     settings.drawableSize = [shown] { return shown->drawableSize(); };
     settings.screenHasDepth = window_->depthBits() >= 16;
-    renderer_ =
-        rw::render::gl::installGlRenderer(engine(), &rw::SdlWindow::procAddress, std::move(settings), error);
+    const auto installed =
+        rw::render::gl::installGlRenderer(engine(), &rw::SdlWindow::procAddress, std::move(settings));
+    renderer_ = installed.made;
     if (renderer_ == nullptr) {
-      GTEST_SKIP() << "the OpenGL context cannot draw: " << error;
+      GTEST_SKIP() << "the OpenGL context cannot draw: " << installed.status.reason();
     }
   }
   void TearDown() override {

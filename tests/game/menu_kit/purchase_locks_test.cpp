@@ -2,8 +2,8 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/prefs/preference_store.hpp"
-#include "game/menus/lock_controller.hpp"
-#include "game/menus/vehicle_lock_controller.hpp"
+#include "game/menu_kit/lock_controller.hpp"
+#include "game/menu_kit/vehicle_lock_controller.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "tests/support/engine_fixture.hpp"
 

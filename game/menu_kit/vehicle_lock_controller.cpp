@@ -1,4 +1,4 @@
-#include "game/menus/vehicle_lock_controller.hpp"
+#include "game/menu_kit/vehicle_lock_controller.hpp"
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"

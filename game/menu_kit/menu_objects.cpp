@@ -1,4 +1,4 @@
-#include "game/menus/menu_objects.hpp"
+#include "game/menu_kit/menu_objects.hpp"
 
 #include <cstdint>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "game/menus/lock_controller.hpp"
+#include "game/menu_kit/lock_controller.hpp"
 
 #include <algorithm>
 
