@@ -3,6 +3,7 @@
 #include "content/menu_scenes/menu_scenes.hpp"
 #include "content/pad_navigation.hpp"
 #include "content/scene_builders.hpp"
+#include "content/theme_dressing.hpp"
 #include "engine/core/engine.hpp"
 #include "game/dialogs/notice_dialogues.hpp"
 #include "game/dialogs/rating_system.hpp"
@@ -14,14 +15,15 @@ namespace ringway::content {
 
 void registerGame(rw::Engine& engine) {
   rw::SceneManager& s = engine.scenes();
-  s.add(scenes::Start, buildStartScene);
-  s.add(scenes::Loading, buildLoadingScene);
+  // Every screen follows the interface theme the player picked in the settings.
+  s.add(scenes::Start, withTheme({buildStartScene}));
+  s.add(scenes::Loading, withTheme({buildLoadingScene}));
   // Arrow keys and a gamepad move a highlight over the buttons (in play only inside dialogs).
-  s.add(scenes::MainMenu, withPadFocus(mainMenuSteps(), false));
-  s.add(scenes::LevelSelection, withPadFocus(levelSelectionSteps(), false));
-  s.add(scenes::GamePlay, withPadFocus(gamePlaySteps(), true));
-  s.add(scenes::ProductPurchase, buildProductPurchase);
-  s.add(scenes::AdsTestScene, buildAdsTestScene);
+  s.add(scenes::MainMenu, withTheme(withPadFocus(mainMenuSteps(), false)));
+  s.add(scenes::LevelSelection, withTheme(withPadFocus(levelSelectionSteps(), false)));
+  s.add(scenes::GamePlay, withTheme(withPadFocus(gamePlaySteps(), true)));
+  s.add(scenes::ProductPurchase, withTheme({buildProductPurchase}));
+  s.add(scenes::AdsTestScene, withTheme({buildAdsTestScene}));
   ZOLTApplication::describe(engine.staticOperations());
   GameplayScreensHandler::describe(engine.staticOperations());
   RatingSystem::describe(engine.staticOperations());

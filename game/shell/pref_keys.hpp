@@ -129,3 +129,9 @@ std::string upgradeLevel(std::string_view part, int vehicle);
 inline constexpr std::string_view DoubleRingCoinsNextLevel = "DoubleRingCoinsNextLevel";
 
 }  // namespace ringway::keys
+
+namespace ringway::keys {
+// Interface theme (no key of the original set): the position, in the theme list of the settings
+// dialog, of the theme the player picked. Absent: the first (night) theme.
+inline constexpr std::string_view InterfaceTheme = "InterfaceTheme";
+}  // namespace ringway::keys
