@@ -38,6 +38,30 @@ UI_ColorApply& applier(rw::GameObject& object) {
   return existing != nullptr ? *existing : object.addComponent<UI_ColorApply>();
 }
 
+/// Dresses every object of `scene` not dressed yet; see `dressInTheme`.
+void dressObjects(rw::Scene& scene) {
+  std::vector<UI_ColorApply*> dressed;
+  for (const auto& object : scene.objects()) {
+    auto* picture = object->getComponent<rw::ui::Image>();
+    if (picture != nullptr && picture->color == Untinted) {
+      if (const std::string_view face = themedFaceOf(picture->sprite); !face.empty()) {
+        picture->sprite = std::string(face);
+        dressed.push_back(&applier(*object));
+        continue;
+      }
+    }
+    auto* text = object->getComponent<rw::ui::Text>();
+    if (picture == nullptr && text != nullptr && text->face == rw::ui::TextFace::Display &&
+        text->color == Untinted && object->getComponent<UI_ColorApply>() == nullptr) {
+      dressed.push_back(&applier(*object));
+    }
+  }
+  for (UI_ColorApply* apply : dressed) {
+    // Coloured now, so the first frame already shows the theme whichever runs first.
+    apply->update();
+  }
+}
+
 }  // namespace
 
 std::string_view themedFaceOf(std::string_view sprite) {
@@ -55,29 +79,20 @@ void dressInTheme(rw::Scene& scene) {
   const UI_ColorBlock& colors =
       themes[static_cast<std::size_t>(storedInterfaceTheme(prefs, scene.engine().log()))].colors;
   writeThemeColors(prefs, colors);
-
-  std::vector<UI_ColorApply*> dressed;
-  for (const auto& object : scene.objects()) {
-    auto* picture = object->getComponent<rw::ui::Image>();
-    if (picture != nullptr && picture->color == Untinted) {
-      if (const std::string_view face = themedFaceOf(picture->sprite); !face.empty()) {
-        picture->sprite = std::string(face);
-        dressed.push_back(&applier(*object));
-        continue;
-      }
-    }
-    auto* text = object->getComponent<rw::ui::Text>();
-    if (picture == nullptr && text != nullptr && text->face == rw::ui::TextFace::Display &&
-        text->color == Untinted) {
-      dressed.push_back(&applier(*object));
-    }
-  }
+  dressObjects(scene);
   // Made after the walk, so the walk never sees the list it grows.
-  scene.create("InterfaceTheme").addComponent<UI_ColorSelector>().SelectedColorBlock = colors;
-  for (UI_ColorApply* apply : dressed) {
-    // Coloured now, so the first frame already shows the theme whichever runs first.
-    apply->update();
+  rw::GameObject& theme = scene.create("InterfaceTheme");
+  theme.addComponent<UI_ColorSelector>().SelectedColorBlock = colors;
+  theme.addComponent<ThemeDresser>().newestDressed_ = theme.handle();
+}
+
+void ThemeDresser::lateUpdate() {
+  rw::Scene& scene = gameObject().scene();
+  if (scene.objects().empty() || scene.objects().back()->handle() == newestDressed_) {
+    return;
   }
+  dressObjects(scene);
+  newestDressed_ = scene.objects().back()->handle();
 }
 
 std::vector<rw::SceneBuildStep> withTheme(std::vector<rw::SceneBuildStep> steps) {

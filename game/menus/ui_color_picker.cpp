@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/core/engine.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/prefs/preference_store.hpp"
+#include "game/menus/ui_color_apply.hpp"
 #include "game/menus/ui_color_themes.hpp"
 #include "game/shell/pref_keys.hpp"
 
@@ -13,12 +15,16 @@ void UI_ColorPicker::describe(rw::TypeBuilder<UI_ColorPicker>& type) {
   type.op("Pick", &UI_ColorPicker::Pick);
 }
 
-void UI_ColorPicker::start() {
+UI_ColorSelector* UI_ColorPicker::selector() {
   if (!Selector) {
     if (auto* found = engine().findComponent<UI_ColorSelector>()) {
       Selector = found->handleAs<UI_ColorSelector>();
     }
   }
+  return Selector.get();
+}
+
+void UI_ColorPicker::start() {
   const auto shown = static_cast<std::size_t>(storedInterfaceTheme(engine().prefs(), engine().log()));
   if (shown < Toggles.size()) {
     if (rw::ui::Toggle* toggle = Toggles[shown].get()) {
@@ -36,10 +42,19 @@ void UI_ColorPicker::Pick(int index) {
   const UI_ColorBlock& colors = themes[static_cast<std::size_t>(index)].colors;
   rw::PreferenceStore& prefs = engine().prefs();
   prefs.setInt(keys::InterfaceTheme, index);
-  if (UI_ColorSelector* selector = Selector.get()) {
-    selector->SelectedColorBlock = colors;
+  // The picker may be picked before it starts (its dialog closed), so the selector is looked up
+  // here too.
+  if (UI_ColorSelector* inForce = selector()) {
+    inForce->SelectedColorBlock = colors;
   }
   writeThemeColors(prefs, colors);
+  // Hidden panels keep the colours of their last frame until they update again: recolour every
+  // themed widget now, so a panel opened later never shows the old theme for a frame.
+  for (const auto& object : gameObject().scene().objects()) {
+    if (auto* themed = object->getComponent<UI_ColorApply>()) {
+      themed->update();
+    }
+  }
 }
 
 }  // namespace ringway

@@ -19,7 +19,7 @@ class UI_ColorPicker : public rw::Component {
   static constexpr std::string_view TypeName = "UI_ColorPicker";
   static void describe(rw::TypeBuilder<UI_ColorPicker>& type);
 
-  /// The scene's theme selector; found when the picker starts if not set.
+  /// The scene's theme selector; found on the first pick if not set.
   rw::Handle<UI_ColorSelector> Selector;
   /// The toggle of each theme, in the order of `interfaceThemes()`.
   std::vector<rw::Handle<rw::ui::Toggle>> Toggles;
@@ -29,6 +29,9 @@ class UI_ColorPicker : public rw::Component {
   /// Makes theme `index` the one in force. An index outside the list is logged and changes
   /// nothing.
   void Pick(int index);
+
+ private:
+  UI_ColorSelector* selector();
 };
 
 }  // namespace ringway
