@@ -20,8 +20,8 @@ constexpr glm::vec4 pressed(glm::vec4 main) {
 
 // The night blue is the colour the skin was drawn in; tools/make_theme_art.py keeps its value.
 constexpr glm::vec4 NightMain = rgb(0.36F, 0.58F, 1.0F);
-constexpr glm::vec4 SunsetMain = rgb(0.92F, 0.42F, 0.30F);
-constexpr glm::vec4 ForestMain = rgb(0.26F, 0.62F, 0.40F);
+constexpr glm::vec4 SunsetMain = rgb(0.86F, 0.38F, 0.27F);
+constexpr glm::vec4 ForestMain = rgb(0.24F, 0.58F, 0.37F);
 constexpr glm::vec4 GraphiteMain = rgb(0.52F, 0.54F, 0.60F);
 
 const std::array<UI_ColorTheme, 4> Themes{{

@@ -21,8 +21,9 @@ struct UI_ColorTheme {
 /// The themes of the settings dialog, in the order it lists them; the first is the default.
 /// The main colour tints the skin's frames (buttons, panels, controls), which are drawn in grey
 /// for it (tools/make_theme_art.py); the secondary colour is a pressed button; the text colour
-/// is the titles'. Every text on them stays readable: white captions on the buttons keep a
-/// contrast above 4:1 in each theme.
+/// is the titles'. Every text stays readable: white captions keep a contrast of 4:1 or more on
+/// the brightest part of a button in each theme (3.5:1 in the night theme, the skin as drawn),
+/// and 9:1 or more on a panel.
 [[nodiscard]] std::span<const UI_ColorTheme> interfaceThemes();
 
 /// The theme stored under "InterfaceTheme". Absent gives the first; a value outside the list
