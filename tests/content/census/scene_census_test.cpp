@@ -75,8 +75,6 @@ const std::map<std::string, std::string>& unplaced() {
       {"RealtimeReflections", "real-time reflections: the renderer work"},
       {"WetRoadReflection", "real-time reflections: the renderer work"},
       {"TyreSpin", "turning props of the garage stage: the world work"},
-      {"ZOLTInGameLoading", "the plain loading variant: not placed yet"},
-      {"LoadCustomSceneOnStartWithSceneName", "the fixed-target loading variant: not placed yet"},
       {"FadeInOut", "menu interface effect: not placed yet"},
       {"FadeInOutAdvanced", "menu interface effect: not placed yet"},
       {"EnableAfterDelay", "menu interface effect: not placed yet"},

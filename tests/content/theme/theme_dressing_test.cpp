@@ -5,9 +5,9 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/toggle.hpp"
 #include "game/menus/ui_color_apply.hpp"
-#include "game/rewards/daily_rewards_handler.hpp"
 #include "game/menus/ui_color_picker.hpp"
 #include "game/menus/ui_color_themes.hpp"
+#include "game/rewards/daily_rewards_handler.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "tests/content/menu_scenes/menu_scene_fixture.hpp"
 
