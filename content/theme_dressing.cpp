@@ -38,8 +38,8 @@ UI_ColorApply& applier(rw::GameObject& object) {
   return existing != nullptr ? *existing : object.addComponent<UI_ColorApply>();
 }
 
-/// Dresses every object of `scene` not dressed yet; see `dressInTheme`.
-void dressObjects(rw::Scene& scene) {
+/// Dresses every object of `scene` not dressed yet in `colors`; see `dressInTheme`.
+void dressObjects(rw::Scene& scene, const UI_ColorBlock& colors) {
   std::vector<UI_ColorApply*> dressed;
   for (const auto& object : scene.objects()) {
     auto* picture = object->getComponent<rw::ui::Image>();
@@ -57,8 +57,9 @@ void dressObjects(rw::Scene& scene) {
     }
   }
   for (UI_ColorApply* apply : dressed) {
-    // Coloured now, so the first frame already shows the theme whichever runs first.
-    apply->update();
+    // Coloured now: a panel shown later, or an object made after this frame's updates, shows the
+    // theme from its first frame, not the grey face.
+    apply->ApplyColors(colors);
   }
 }
 
@@ -79,11 +80,18 @@ void dressInTheme(rw::Scene& scene) {
   const UI_ColorBlock& colors =
       themes[static_cast<std::size_t>(storedInterfaceTheme(prefs, scene.engine().log()))].colors;
   writeThemeColors(prefs, colors);
-  dressObjects(scene);
+  dressObjects(scene, colors);
   // Made after the walk, so the walk never sees the list it grows.
   rw::GameObject& theme = scene.create("InterfaceTheme");
   theme.addComponent<UI_ColorSelector>().SelectedColorBlock = colors;
   theme.addComponent<ThemeDresser>().newestDressed_ = theme.handle();
+}
+
+UI_ColorBlock ThemeDresser::theme() const {
+  if (const UI_ColorSelector* selector = gameObject().getComponent<UI_ColorSelector>()) {
+    return selector->SelectedColorBlock;
+  }
+  return interfaceThemes().front().colors;
 }
 
 void ThemeDresser::lateUpdate() {
@@ -91,7 +99,7 @@ void ThemeDresser::lateUpdate() {
   if (scene.objects().empty() || scene.objects().back()->handle() == newestDressed_) {
     return;
   }
-  dressObjects(scene);
+  dressObjects(scene, theme());
   newestDressed_ = scene.objects().back()->handle();
 }
 

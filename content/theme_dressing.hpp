@@ -5,6 +5,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/scene_manager.hpp"
+#include "game/menus/ui_color_block.hpp"
 
 namespace rw {
 class Scene;
@@ -36,6 +37,8 @@ class ThemeDresser : public rw::Component {
 
  private:
   friend void dressInTheme(rw::Scene& scene);
+  /// The theme in force: that of the selector beside it.
+  [[nodiscard]] UI_ColorBlock theme() const;
   /// The scene's newest object when it was last dressed. Objects are kept in creation order, so a
   /// different newest object means new ones (even when as many were destroyed): walk again.
   rw::ObjectHandle newestDressed_;

@@ -52,7 +52,7 @@ void UI_ColorPicker::Pick(int index) {
   // themed widget now, so a panel opened later never shows the old theme for a frame.
   for (const auto& object : gameObject().scene().objects()) {
     if (auto* themed = object->getComponent<UI_ColorApply>()) {
-      themed->update();
+      themed->ApplyColors(colors);
     }
   }
 }
