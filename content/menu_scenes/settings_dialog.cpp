@@ -83,6 +83,12 @@ void themeChoice(rw::GameObject& settings) {
     const std::string name(themes[i].name);
     rw::ui::Toggle& choice = toggle(row, "Theme" + name, name, false);
     place(choice.gameObject(), Centre, {FirstX + Step * static_cast<float>(i), 0.0F}, ToggleSize);
+    // A strip of the theme's own colour under its name, so each choice shows what it gives.
+    rw::ui::Image& strip = image(choice.gameObject(), "Colour", "");
+    place(strip.gameObject(), Bottom, {ToggleSize.y * 0.45F, 7.0F},
+          {ToggleSize.x - ToggleSize.y * 1.6F, 4.0F});
+    strip.color = themes[i].colors.MainColor;
+    strip.raycastTarget = false;
     choice.setGroup(handleOf(exclusive));
     const int index = static_cast<int>(i);
     choice.onValueChanged.add([pickerHandle, index](const bool& on) {
