@@ -98,8 +98,8 @@ int runGame(const ringway::CommandLine& options) {
   }
   const std::uint64_t seed = options.seed.value_or(
       static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-  const ringway::window::ScreenRunOptions screenRun{window,      dataFolder,        seed,
-                                                    options.fps, options.adsServer, options.screenshotFolder};
+  const ringway::window::ScreenRunOptions screenRun{
+      window, dataFolder, seed, options.fps, options.adsServer, options.screenshotFolder, options.startScene};
   if (options.offscreen) {
     std::unique_ptr<rw::SdlWindow> screen = rw::SdlWindow::open(window, windowError);
     if (screen == nullptr) {

@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include "content/menu_scenes/menu_style.hpp"
 #include "content/scene_builders.hpp"
 #include "content/widgets.hpp"
@@ -5,6 +8,7 @@
 #include "game/shell/async_scene_loader.hpp"
 #include "game/shell/load_custom_scene_on_start.hpp"
 #include "game/shell/loading_animation_selector.hpp"
+#include "game/shell/zolt_in_game_loading.hpp"
 #include "game/tutorial/random_help.hpp"
 
 namespace ringway::content {
@@ -56,9 +60,9 @@ ProgressBar progressBar(rw::Scene& scene, rw::GameObject& panel) {
   return {&bar, &mask, &percentage};
 }
 
-}  // namespace
-
-void buildLoadingScene(rw::Scene& scene) {
+/// The loading screen with its progress display: the loader on an object named "Loader", which
+/// the caller gives the component that starts it.
+ASyncSceneLoader& animatedLoadingScreen(rw::Scene& scene) {
   rw::GameObject& ui = canvas(scene);
 
   rw::GameObject& panel = scene.create("LoadingScreen", &ui);
@@ -118,7 +122,36 @@ void buildLoadingScene(rw::Scene& scene) {
   loader.LoadingScaleImage = bar.fill->gameObject().handle();
   loader.LoadingTextMaskImage = bar.mask->handle();
   loader.LoadingPercentage = bar.percentage->handleAs<rw::ui::Text>();
-  loaderObject.addComponent<LoadCustomSceneOnStart>().Loader = loader.handleAs<ASyncSceneLoader>();
+  return loader;
+}
+
+}  // namespace
+
+void buildLoadingScene(rw::Scene& scene) {
+  ASyncSceneLoader& loader = animatedLoadingScreen(scene);
+  loader.gameObject().addComponent<LoadCustomSceneOnStart>().Loader = loader.handleAs<ASyncSceneLoader>();
+}
+
+rw::SceneBuildStep fixedLoadingScene(std::string target) {
+  return [target = std::move(target)](rw::Scene& scene) {
+    ASyncSceneLoader& loader = animatedLoadingScreen(scene);
+    auto& starter = loader.gameObject().addComponent<LoadCustomSceneOnStartWithSceneName>();
+    starter.SceneName = target;
+    starter.Loader = loader.handleAs<ASyncSceneLoader>();
+  };
+}
+
+void buildPlainLoadingScene(rw::Scene& scene) {
+  // Shown for the frame or two the load takes: the loading screen's picture and word, no bar.
+  rw::GameObject& ui = canvas(scene);
+  fill(image(ui, "Background", "loading_background").gameObject());
+  rw::ui::Image& logo = image(ui, "Logo", menu::sprites::Logo);
+  place(logo.gameObject(), Centre, {0.0F, 130.0F}, {560.0F, 175.0F});
+  logo.preserveAspect = true;
+  rw::ui::Text& word = label(ui, "LoadingText", "Loading");
+  place(word.gameObject(), Centre, BarAt, {320.0F, 40.0F});
+  word.fontSize = menu::textSize::Body;
+  scene.create("Loader").addComponent<ZOLTInGameLoading>();
 }
 
 }  // namespace ringway::content

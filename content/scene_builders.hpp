@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/scene.hpp"
@@ -13,5 +14,9 @@ void buildLoadingScene(rw::Scene& scene);
 std::vector<rw::SceneBuildStep> gamePlaySteps();
 void buildProductPurchase(rw::Scene& scene);
 void buildAdsTestScene(rw::Scene& scene);
+/// The loading screen of a developer start: the animated loading screen, always loading `target`.
+rw::SceneBuildStep fixedLoadingScene(std::string target);
+/// The plain loading screen, without a progress display (loading_scene.cpp).
+void buildPlainLoadingScene(rw::Scene& scene);
 
 }  // namespace ringway::content

@@ -39,7 +39,9 @@ void sliceFrame(rw::ui::Image& image);
 rw::ui::UIGroup& group(rw::GameObject& object, float alpha);
 /// Every control shares one anatomy: a framed nine-slice picture tinted by its state (a little
 /// darker at rest, full on hover, darker pressed, greyed and faded when disabled), a caption
-/// inset from the frame, and a short press animation (`rw::ui::PressFeedback`).
+/// inset from the frame, and a short press animation (`rw::ui::PressFeedback`). Frames and titles
+/// left untinted follow the interface theme: the scene's build ends by dressing them in it
+/// (content/theme_dressing.hpp), so no screen colours them itself.
 rw::ui::Button& button(rw::GameObject& parent, const std::string& name, const std::string& caption);
 /// A button with an icon ("ui/icons/<icon>"): left of the caption, or centred with no caption.
 rw::ui::Button& iconButton(rw::GameObject& parent, const std::string& name, const std::string& caption,

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/net/http_address.hpp"
+#include "game/shell/scene_names.hpp"
 
 namespace ringway {
 namespace {
@@ -77,7 +78,19 @@ Problem readSide(Reading& r, std::string_view value, std::string_view name, int&
   return std::nullopt;
 }
 
-constexpr std::array<OptionEntry, 17> Options{{
+Problem readStartScene(Reading& r, std::string_view value) {
+  if (std::find(scenes::Startable.begin(), scenes::Startable.end(), value) == scenes::Startable.end()) {
+    std::string known;
+    for (const std::string_view name : scenes::Startable) {
+      known += (known.empty() ? "" : ", ") + std::string(name);
+    }
+    return "--start-scene needs one of " + known + got(value);
+  }
+  r.options.startScene = std::string(value);
+  return std::nullopt;
+}
+
+constexpr std::array<OptionEntry, 18> Options{{
     {"--headless", "", "play a headless session and print its log\n",
      [](Reading& r, std::string_view) -> Problem {
        r.headlessGiven = true;
@@ -173,6 +186,11 @@ constexpr std::array<OptionEntry, 17> Options{{
        r.options.adsServer = std::string(value);
        return std::nullopt;
      }},
+    {"--start-scene", "NAME",
+     "start the windowed game at scene NAME, through the loading screen\n"
+     "(MainMenu, LevelSelection, GamePlay, ProductPurchase, AdsTestScene\n"
+     "or ZOLTStart)\n",
+     readStartScene},
     {"--help", "", "show this text\n",
      [](Reading& r, std::string_view) -> Problem {
        r.options.mode = RunMode::Help;
@@ -213,6 +231,11 @@ Problem checkTogether(const Reading& r) {
   }
   if (options.fullscreen && options.offscreen) {
     return std::string("--fullscreen needs a window; an offscreen run has none");
+  }
+  if (!options.startScene.empty() &&
+      (r.headlessGiven || r.scenarioGiven || r.demoGiven || options.offscreen)) {
+    return std::string(
+        "--start-scene is for the windowed game (a scenario starts at a scene with launch SCENE)");
   }
   const bool draws = options.offscreen || (!r.headlessGiven && !r.scenarioGiven && !r.demoGiven);
   if (!draws && (r.sizeGiven || options.fullscreen)) {

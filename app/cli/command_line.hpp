@@ -36,6 +36,9 @@ struct CommandLine {
   bool demoOverwrite = false;
   /// `--screenshot-dir`: where screenshots go; absent: the data folder's `screenshots/`.
   std::optional<std::filesystem::path> screenshotFolder;
+  /// `--start-scene`: the windowed game starts at this scene, through the loading screen; empty:
+  /// at the start scene.
+  std::string startScene;
 };
 
 /// Either the options, or the one-line error for a bad command line.

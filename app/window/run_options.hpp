@@ -20,6 +20,8 @@ struct ScreenRunOptions {
   std::string adsServer;
   /// `--screenshot-dir`; absent: the data folder's `screenshots/`.
   std::optional<std::filesystem::path> screenshotFolder;
+  /// `--start-scene`; empty: the start scene.
+  std::string startScene;
 };
 
 }  // namespace ringway::window

@@ -4,8 +4,10 @@
 #include "app/window/frame_pacer.hpp"
 #include "app/window/screen_attachment.hpp"
 #include "app/window/screen_session.hpp"
+#include "content/scenes.hpp"
 #include "engine/ui/draw/interface_painter.hpp"
 #include "game/screenshots/screenshot_folder.hpp"
+#include "game/shell/scene_names.hpp"
 
 namespace ringway::window {
 namespace {
@@ -38,7 +40,13 @@ std::optional<int> playWindowed(rw::SdlWindow& window, const ScreenRunOptions& o
     rw::Log::echoToStderr(line);
   }
   session.log().setEcho(rw::Log::echoToStderr);
-  session.launch();
+  if (options.startScene.empty()) {
+    session.launch();
+  } else {
+    // A developer start: through the loading screen that always loads the one scene named.
+    content::startThroughLoading(session.engine(), options.startScene);
+    session.launch(scenes::StartSceneLoading);
+  }
   rw::Engine& engine = session.engine();
   rw::SdlPlatform& platform = session.platform();
   auto* painter = engine.system<rw::ui::InterfacePainter>();

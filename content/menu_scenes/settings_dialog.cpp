@@ -8,10 +8,13 @@
 #include "engine/platform/platform.hpp"
 #include "engine/prefs/preference_store.hpp"
 #include "engine/render/quality_levels.hpp"
+#include "engine/ui/toggle_group.hpp"
 #include "game/audio/background_music_volume.hpp"
 #include "game/audio/effects_volume.hpp"
 #include "game/menus/quality_settings_drop_down.hpp"
 #include "game/menus/togle_handler.hpp"
+#include "game/menus/ui_color_picker.hpp"
+#include "game/menus/ui_color_themes.hpp"
 #include "game/shell/pref_keys.hpp"
 
 namespace ringway::content::menu {
@@ -61,6 +64,40 @@ void volumeSlider(rw::GameObject& parent, rw::Scene& scene, const std::string& n
   });
   bindClick(buttonAt(parent, name + "Reset", "Reset", Centre, {240.0F, y}, {110.0F, 40.0F}), volume,
             "ResetToDefault");
+}
+
+/// The interface theme: one toggle per theme, of which exactly one is on.
+void themeChoice(rw::GameObject& settings) {
+  constexpr float RowY = -148.0F;
+  constexpr glm::vec2 ToggleSize{160.0F, 44.0F};
+  constexpr float FirstX = -175.0F;
+  constexpr float Step = 170.0F;
+  labelAt(settings, "ThemeLabel", "Theme", Centre, {-350.0F, RowY}, {120.0F, 36.0F});
+  rw::GameObject& row = area(settings, "ThemeChoice", Centre, {0.0F, RowY}, {860.0F, ToggleSize.y});
+  auto& exclusive = row.addComponent<rw::ui::ToggleGroup>();
+  exclusive.allowSwitchOff = false;
+  auto& picker = row.addComponent<UI_ColorPicker>();
+  const auto pickerHandle = handleOf(picker);
+  const auto themes = interfaceThemes();
+  for (std::size_t i = 0; i < themes.size(); ++i) {
+    const std::string name(themes[i].name);
+    rw::ui::Toggle& choice = toggle(row, "Theme" + name, name, false);
+    place(choice.gameObject(), Centre, {FirstX + Step * static_cast<float>(i), 0.0F}, ToggleSize);
+    // A strip of the theme's own colour under its name, so each choice shows what it gives.
+    rw::ui::Image& strip = image(choice.gameObject(), "Colour", "");
+    place(strip.gameObject(), Bottom, {ToggleSize.y * 0.45F, 7.0F},
+          {ToggleSize.x - ToggleSize.y * 1.6F, 4.0F});
+    strip.color = themes[i].colors.MainColor;
+    strip.raycastTarget = false;
+    choice.setGroup(handleOf(exclusive));
+    const int index = static_cast<int>(i);
+    choice.onValueChanged.add([pickerHandle, index](const bool& on) {
+      if (UI_ColorPicker* p = pickerHandle.get(); p != nullptr && on) {
+        p->Pick(index);
+      }
+    });
+    picker.Toggles.push_back(handleOf(choice));
+  }
 }
 
 void allSettings(rw::GameObject& dialog, rw::Scene& scene, MainMenuBuild& build) {
@@ -123,8 +160,9 @@ void allSettings(rw::GameObject& dialog, rw::Scene& scene, MainMenuBuild& build)
   bindClick(buttonAt(settings, "QualityReset", "Reset", Centre, {300.0F, 40.0F}, {110.0F, 40.0F}),
             qualitySetting, "ResetToDefault");
 
-  volumeSlider<BackgroundMusicVolume>(settings, scene, "MusicVolumeSlider", "Music", -50.0F);
-  volumeSlider<EffectsVolume>(settings, scene, "EffectsVolumeSlider", "Effects", -110.0F);
+  volumeSlider<BackgroundMusicVolume>(settings, scene, "MusicVolumeSlider", "Music", -30.0F);
+  volumeSlider<EffectsVolume>(settings, scene, "EffectsVolumeSlider", "Effects", -85.0F);
+  themeChoice(settings);
 }
 
 void profileTab(rw::GameObject& dialog, MainMenuBuild& build) {

@@ -17,6 +17,14 @@ void UI_ColorApply::update() {
   apply();
 }
 
+void UI_ColorApply::ApplyColors(const UI_ColorBlock& colors) {
+  MainColor = colors.MainColor;
+  SecondaryColor = colors.SecondaryColor;
+  TextColor = colors.TextColor;
+  SecondaryTextColor = colors.SecondaryTextColor;
+  apply();
+}
+
 glm::vec4 UI_ColorApply::GetColorWithPrefix(std::string_view prefix) const {
   const rw::PreferenceStore& prefs = engine().prefs();
   return {prefs.getFloat(keys::themeColor(prefix, 'R')), prefs.getFloat(keys::themeColor(prefix, 'G')),

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/component.hpp"
+#include "game/menus/ui_color_block.hpp"
 
 namespace ringway {
 
@@ -26,6 +27,9 @@ class UI_ColorApply : public rw::Component {
   glm::vec4 SecondaryTextColor{0.0F};
 
   void update() override;
+  /// Takes `colors` as the theme just read and applies them now, without reading the store:
+  /// for a widget that must show a theme before its next frame (a hidden panel, one just made).
+  void ApplyColors(const UI_ColorBlock& colors);
 
   /// The colour stored under the four keys of `prefix`; absent components read 0.
   [[nodiscard]] glm::vec4 GetColorWithPrefix(std::string_view prefix) const;

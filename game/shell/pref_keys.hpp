@@ -126,7 +126,7 @@ inline constexpr int MaxLevelStars = 3;
 namespace ringway::keys {
 // Play: 1 once the driving hints have been answered to the end; they are shown once per install.
 inline constexpr std::string_view TutorialSeen = "TutorialSeen";
-// Garage upgrades (no key of the original set): the level bought of one part of one vehicle.
+// Garage upgrades: the level bought of one part of one vehicle.
 /// "Upgrade" + part + n, e.g. "UpgradeEngine2" for vehicle 2's engine.
 std::string upgradeLevel(std::string_view part, int vehicle);
 // Products in play: 1 while a bought ring-coin doubler waits for the next level to start.
@@ -137,4 +137,7 @@ inline constexpr std::string_view DoubleRingCoinsNextLevel = "DoubleRingCoinsNex
 namespace ringway::keys {
 // Main menu: 1 once the garage has been opened, so its "NEW" badge stays away afterwards.
 inline constexpr std::string_view GarageSeen = "GarageSeen";
+// Interface theme: the position, in the theme list of the settings
+// dialog, of the theme the player picked. Absent: the first (night) theme.
+inline constexpr std::string_view InterfaceTheme = "InterfaceTheme";
 }  // namespace ringway::keys

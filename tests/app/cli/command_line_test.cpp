@@ -41,6 +41,9 @@ TEST(CommandLineTest, ReadsEveryOptionInBothForms) {
   ASSERT_TRUE(demo.options) << demo.error;
   EXPECT_TRUE(demo.options->demoOverwrite);
   EXPECT_EQ(demo.options->screenshotFolder, std::filesystem::path("shots"));
+
+  EXPECT_EQ(parseArgs({"--start-scene", "LevelSelection"}).options->startScene, "LevelSelection");
+  EXPECT_EQ(parseArgs({"--start-scene=GamePlay"}).options->startScene, "GamePlay");
 }
 
 TEST(CommandLineTest, DefaultsToPlayAtSixtyFrames) {
@@ -79,6 +82,12 @@ TEST(CommandLineTest, BadArgumentsGiveOneLineErrors) {
       {{"--ads-server=http://"}, "got 'http://'"},
       {{"--demo-overwrite"}, "--demo-overwrite goes with --demo"},
       {{"--screenshot-dir"}, "--screenshot-dir needs a folder name"},
+      {{"--start-scene", "Garage"}, "--start-scene needs one of ZOLTStart, MainMenu, LevelSelection"},
+      {{"--start-scene", "mainmenu"}, "got 'mainmenu'"},
+      {{"--start-scene", "ZOLTInGameLoadingAnimated"}, "got 'ZOLTInGameLoadingAnimated'"},
+      {{"--start-scene=../../etc/passwd"}, "got '../../etc/passwd'"},
+      {{"--start-scene", "MainMenu", "--headless"}, "--start-scene is for the windowed game"},
+      {{"--start-scene", "MainMenu", "--offscreen"}, "--start-scene is for the windowed game"},
   };
   for (const auto& c : cases) {
     const auto result = parseArgs(c.arguments);

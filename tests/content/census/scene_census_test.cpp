@@ -49,7 +49,6 @@ const std::map<std::string, std::string>& unplaced() {
       {"SphereCollider", "engine shape; the scenes use boxes"},
       {"ReflectionProbe", "engine part of the reflection effects below"},
       {"Skybox", "engine sky; the scenes draw a plain sky colour"},
-      {"ToggleGroup", "engine widget; no screen has exclusive toggles"},
       // Built from templates when their moment comes, not with the scene.
       {"InformationDialogueHandler", "the information dialog's template, opened by its notice check"},
       {"PrivacyPolicyHandler", "the privacy dialog's template, opened by its notice check"},
@@ -74,10 +73,6 @@ const std::map<std::string, std::string>& unplaced() {
       {"RealtimeReflections", "real-time reflections: the renderer work"},
       {"WetRoadReflection", "real-time reflections: the renderer work"},
       {"TyreSpin", "turning props of the garage stage: the world work"},
-      {"UI_ColorSelector", "the theme selector of the settings screen: not placed yet"},
-      {"UI_ColorApply", "the theme appliers of the screens: not placed yet"},
-      {"ZOLTInGameLoading", "the plain loading variant: not placed yet"},
-      {"LoadCustomSceneOnStartWithSceneName", "the fixed-target loading variant: not placed yet"},
       {"StartGame", "play countdown: not placed yet"},
   };
   return list;

@@ -59,8 +59,10 @@ TEST_F(AssetCensusTest, EverySceneNamesOnlyShippedFiles) {
       missing.insert("log: " + line.text);
     }
   }
-  // The walk saw the scenes' pictures (a census of nothing passes anything).
-  for (const char* expected : {"splash", "button", "loading_bar", "menu/panel", "nitro_gauge"}) {
+  // The walk saw the scenes' pictures (a census of nothing passes anything). Buttons and panels
+  // show the grey faces the interface theme tints.
+  for (const char* expected :
+       {"splash", "ui/theme/button", "loading_bar", "ui/theme/menu_panel", "nitro_gauge"}) {
     EXPECT_TRUE(named.contains(expected)) << expected;
   }
   std::string listed;

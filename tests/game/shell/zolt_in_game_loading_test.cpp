@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/shell/pref_keys.hpp"
 #include "tests/support/engine_fixture.hpp"
 
@@ -18,6 +20,23 @@ TEST_F(ZoltInGameLoadingTest, LoadsTheRecordedSceneAtOnce) {
   frames(1);
   EXPECT_EQ(engine().scenes().activeName(), "Garage");
   EXPECT_NE(engine().findAny("Content"), nullptr);
+}
+
+TEST_F(ZoltInGameLoadingTest, ARecordedNameOfNoSceneFallsBackToTheMainMenuWithAnError) {
+  engine().scenes().add("MainMenu", [](rw::Scene& s) { s.create("Menu"); });
+  for (const char* recorded : {"", "NoSuchScene"}) {
+    prefs().setString(keys::ZOLTSceneToLoadName, recorded);
+    loadScene("PlainLoading", [](rw::Scene& s) { s.create("Loader").addComponent<ZOLTInGameLoading>(); });
+    frames(1);
+    EXPECT_EQ(engine().scenes().activeName(), "MainMenu") << recorded;
+    bool logged = false;
+    for (const rw::LogLine& line : log().lines()) {
+      logged =
+          logged || (line.level == rw::LogLevel::Error &&
+                     line.text.find("'" + std::string(recorded) + "', does not exist") != std::string::npos);
+    }
+    EXPECT_TRUE(logged) << recorded;
+  }
 }
 
 }  // namespace
