@@ -21,9 +21,9 @@ class ThemeDressingTest : public MenuSceneFixture {
     MenuSceneFixture::SetUp();
     content::registerGame(engine());
   }
-  /// Shuts the game down and starts it again over the same store, as a player quitting would.
+  /// Shuts the game down (the engine unloads its scenes and flushes the store as it goes) and
+  /// starts it again over the same store, as a player quitting would.
   void restart() {
-    engine().scenes().unloadAll();
     prefs().flush();
     engine_.reset();
     prefs_ = std::make_unique<rw::PreferenceStore>(dir_.path() / "prefs.sqlite", storeLog_);
