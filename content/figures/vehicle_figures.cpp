@@ -11,6 +11,7 @@
 #include "engine/render/gltf/model_shelf.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/effects/fix_foot_and_hand_position.hpp"
+#include "game/effects/stand_beside.hpp"
 #include "game/interface/set_state.hpp"
 
 namespace ringway::content {
@@ -136,10 +137,14 @@ rw::GameObject& placeDancer(rw::Scene& scene, rw::GameObject& vehicle, const Veh
                             float groundOffset) {
   const Figure figure = buildFigure(scene, vehicle, "Dancer", true);
   rw::GameObject& dancer = *figure.root.get();
-  // A step out from the driver's door, turned half towards the back, where the camera looks from.
+  // Shown, it stands on the camera's side of the vehicle and to the left of the picture, facing
+  // the camera: the result panel covers the middle of the screen, where the vehicle is.
   dancer.transform().localPosition = {-(spec.bodySize.z * 0.5F + 0.9F), groundOffset, 0.3F};
-  dancer.transform().setLocalEulerAngles({0.0F, -130.0F, 0.0F});
   dancer.transform().localScale = glm::vec3(0.95F);
+  auto& stand = dancer.addComponent<StandBeside>();
+  stand.target = vehicle.handle();
+  stand.offset = {4.4F, groundOffset, 2.5F};
+  stand.heading = -37.0F;
   auto& animator = dancer.addComponent<rw::animation::Animator>();
   animator.states = dancerMoves();
   animator.defaultState = "Idle";

@@ -32,7 +32,8 @@ struct SeatLayout {
 rw::GameObject& seatDriver(rw::Scene& scene, rw::GameObject& vehicle, const VehicleSpec& spec,
                            float groundOffset);
 
-/// Stands a figure ("Dancer", inactive) beside `vehicle`'s driver door, idle until its
+/// Stands a figure ("Dancer", inactive) beside `vehicle`, where the level-complete screen's camera
+/// sees it past the result panel, idle until its
 /// `SetState` sends it dancing a moment after it is shown. It plays on the unscaled clock, since
 /// the screen that shows it all but stops the game's time. Returns the figure's object.
 rw::GameObject& placeDancer(rw::Scene& scene, rw::GameObject& vehicle, const VehicleSpec& spec,

@@ -87,7 +87,13 @@ TEST_F(VehicleFiguresTest, TheDancerStandsIdleThenDancesAfterItsDelayWhileTheRes
   auto* moves = dancer.get()->getComponent<rw::animation::Animator>();
   ASSERT_NE(moves, nullptr);
   engine().setTimeScale(1e-5F);  // as the level-complete screen sets it
+  // Wherever the vehicle faces, the figure stands on the same side of it in the world, upright.
+  vehicle.get()->transform().setLocalEulerAngles({5.0F, 90.0F, 0.0F});
   dancer.get()->setActive(true);
+  const glm::vec3 offset = dancer.get()->transform().position() - vehicle.get()->transform().position();
+  EXPECT_GT(offset.x, 3.0F);
+  EXPECT_GT(offset.z, 1.0F);
+  EXPECT_NEAR(glm::dot(dancer.get()->transform().up(), glm::vec3(0.0F, 1.0F, 0.0F)), 1.0F, 1e-4F);
   frames(30);
   EXPECT_EQ(moves->currentState(), "Idle");
   EXPECT_GT(moves->stateTime(), 0.4F);  // its clip plays on the unscaled clock
