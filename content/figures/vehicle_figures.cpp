@@ -112,6 +112,16 @@ rw::GameObject& seatDriver(rw::Scene& scene, rw::GameObject& vehicle, const Vehi
   const Figure figure = buildFigure(scene, cockpit, "Driver", false);
   rw::GameObject& driver = *figure.root.get();
   placeFigure(driver, seat.hips, seat.scale);
+  // Below the waist the driver is inside the body, out of sight from every side: those parts
+  // still move (the feet stay on the pedals) but are not drawn, which spares seven draws a car.
+  for (const rw::ObjectHandle& hidden :
+       {figure.hips, figure.leftLeg.upper, figure.leftLeg.lower, figure.leftLeg.end, figure.rightLeg.upper,
+        figure.rightLeg.lower, figure.rightLeg.end}) {
+    rw::GameObject* part = hidden.get();
+    if (auto* renderer = part != nullptr ? part->getComponent<rw::render::MeshRenderer>() : nullptr) {
+      renderer->setEnabled(false);
+    }
+  }
 
   // In this order: the seated pose (update), then the pins, then the limbs after the pins.
   auto& animator = driver.addComponent<rw::animation::Animator>();
