@@ -68,12 +68,13 @@ void TwoBoneReach::lateUpdate() {
     const GameObject* end = chains[i].end.get();
     endOffsets_.push_back(end != nullptr ? end->transform().localPosition : glm::vec3(0.0F));
   }
+  const glm::quat facing = transform().rotation();
   for (std::size_t i = 0; i < chains.size(); ++i) {
-    reach(chains[i], endOffsets_[i]);
+    reach(chains[i], endOffsets_[i], facing);
   }
 }
 
-void TwoBoneReach::reach(const Chain& chain, const glm::vec3& endOffset) const {
+void TwoBoneReach::reach(const Chain& chain, const glm::vec3& endOffset, const glm::quat& facing) const {
   GameObject* upper = chain.upper.get();
   GameObject* lower = chain.lower.get();
   GameObject* end = chain.end.get();
@@ -83,26 +84,45 @@ void TwoBoneReach::reach(const Chain& chain, const glm::vec3& endOffset) const {
   Transform& u = upper->transform();
   Transform& l = lower->transform();
   Transform& e = end->transform();
-  const glm::vec3 target = e.position();
-  const glm::vec3 root = u.position();
-  const glm::vec3 middle = l.position();
-  // The end's joint as the bones now hold it.
-  const glm::vec3 tip = glm::vec3(l.worldMatrix() * glm::vec4(endOffset, 1.0F));
+  // The whole limb is worked out from one walk up the tree, to the upper bone's parent; below it
+  // the bones' own placements are enough. The figure's parts are scaled alike on every axis, so a
+  // turn in the world is the same turn in a bone's parent's axes.
+  const Transform* above = u.parent();
+  const glm::mat4 parentWorld = above != nullptr ? above->worldMatrix() : glm::mat4(1.0F);
+  const glm::mat3 parentAxes(parentWorld);
+  const glm::quat parentTurn = glm::quat_cast(
+      glm::mat3(glm::normalize(parentAxes[0]), glm::normalize(parentAxes[1]), glm::normalize(parentAxes[2])));
+
+  glm::mat4 upperWorld = parentWorld * u.localMatrix();
+  glm::mat4 lowerWorld = upperWorld * l.localMatrix();
+  const glm::vec3 root(upperWorld[3]);
+  const glm::vec3 middle(lowerWorld[3]);
+  // The end's joint as the bones now hold it, and where the end was put.
+  const glm::vec3 tip(lowerWorld * glm::vec4(endOffset, 1.0F));
+  const glm::vec3 target(lowerWorld * glm::vec4(e.localPosition, 1.0F));
   const float upperLength = glm::length(middle - root);
   const float lowerLength = glm::length(tip - middle);
   if (upperLength < Tiny || lowerLength < Tiny) {
     return;
   }
-  const glm::vec3 pole = root + transform().rotation() * chain.bendHint;
-  const glm::vec3 wanted = middleJoint(root, target, upperLength, lowerLength, pole);
-  u.setRotation(rotationBetween(middle - root, wanted - root) * u.rotation());
+  const glm::vec3 wanted =
+      middleJoint(root, target, upperLength, lowerLength, root + facing * chain.bendHint);
+  const glm::quat upperTurn = rotationBetween(middle - root, wanted - root) * parentTurn * u.localRotation;
+  u.localRotation = glm::normalize(glm::inverse(parentTurn) * upperTurn);
+  upperWorld = parentWorld * u.localMatrix();
+  lowerWorld = upperWorld * l.localMatrix();
+
   // The lower bone, carried along by the upper one, now turns its tip onto the target.
-  const glm::vec3 movedMiddle = l.position();
-  const glm::vec3 movedTip = glm::vec3(l.worldMatrix() * glm::vec4(endOffset, 1.0F));
+  const glm::vec3 movedMiddle(lowerWorld[3]);
+  const glm::vec3 movedTip(lowerWorld * glm::vec4(endOffset, 1.0F));
   if (glm::length(target - movedMiddle) > Tiny) {
-    l.setRotation(rotationBetween(movedTip - movedMiddle, target - movedMiddle) * l.rotation());
+    const glm::quat carried = parentTurn * u.localRotation;
+    const glm::quat lowerTurn =
+        rotationBetween(movedTip - movedMiddle, target - movedMiddle) * carried * l.localRotation;
+    l.localRotation = glm::normalize(glm::inverse(carried) * lowerTurn);
+    lowerWorld = upperWorld * l.localMatrix();
   }
-  e.setPosition(target);
+  e.localPosition = glm::vec3(glm::inverse(lowerWorld) * glm::vec4(target, 1.0F));
 }
 
 }  // namespace rw::animation

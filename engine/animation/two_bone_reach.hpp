@@ -50,7 +50,7 @@ class TwoBoneReach : public Component {
   void lateUpdate() override;
 
  private:
-  void reach(const Chain& chain, const glm::vec3& endOffset) const;
+  void reach(const Chain& chain, const glm::vec3& endOffset, const glm::quat& facing) const;
 
   /// Per chain, where the end sits on the lower bone as built (read at start, before anything
   /// has placed it): the placing moves the end object, so its own offset no longer says that.
