@@ -12,6 +12,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "game/effects/fix_foot_and_hand_position.hpp"
 #include "game/effects/stand_beside.hpp"
+#include "game/effects/steering_wheel_turn.hpp"
 #include "game/interface/set_state.hpp"
 
 namespace ringway::content {
@@ -100,9 +101,14 @@ rw::GameObject& seatDriver(rw::Scene& scene, rw::GameObject& vehicle, const Vehi
   if (auto* renderer = wheelModel.getComponent<rw::render::MeshRenderer>()) {
     renderer->castShadows = false;
   }
-  rw::GameObject& leftGrip = scene.create("LeftGrip", &wheel);
+  // The grips turn with the wheel, the hands with them.
+  auto& turn = wheelModel.addComponent<SteeringWheelTurn>();
+  if (auto* controller = vehicle.getComponent<rw::vehicle::VehicleController>()) {
+    turn.vehicle = controller->handleAs<rw::vehicle::VehicleController>();
+  }
+  rw::GameObject& leftGrip = scene.create("LeftGrip", &wheelModel);
   leftGrip.transform().localPosition = LeftGrip;
-  rw::GameObject& rightGrip = scene.create("RightGrip", &wheel);
+  rw::GameObject& rightGrip = scene.create("RightGrip", &wheelModel);
   rightGrip.transform().localPosition = {-LeftGrip.x, LeftGrip.y, LeftGrip.z};
   rw::GameObject& leftPedal = scene.create("LeftPedal", &cockpit);
   leftPedal.transform().localPosition = seat.pedals - glm::vec3(PedalSpacing * seat.scale, 0.0F, 0.0F);

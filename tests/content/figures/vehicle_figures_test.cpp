@@ -58,9 +58,9 @@ TEST_F(VehicleFiguresTest, EachDriverHoldsTheWheelAndPedalsWithItsLimbsWholeAsTh
       glm::vec3 offset;
     } pins[] = {
         {"Figure/Hips/Torso/UpperArm_L/LowerArm_L/Hand_L", "Figure/Hips/Torso/UpperArm_L/LowerArm_L",
-         "SteeringWheelMount/LeftGrip", hand},
+         "SteeringWheelMount/SteeringWheel/LeftGrip", hand},
         {"Figure/Hips/Torso/UpperArm_R/LowerArm_R/Hand_R", "Figure/Hips/Torso/UpperArm_R/LowerArm_R",
-         "SteeringWheelMount/RightGrip", hand},
+         "SteeringWheelMount/SteeringWheel/RightGrip", hand},
         {"Figure/Hips/UpperLeg_L/LowerLeg_L/Foot_L", "Figure/Hips/UpperLeg_L/LowerLeg_L", "LeftPedal", foot},
         {"Figure/Hips/UpperLeg_R/LowerLeg_R/Foot_R", "Figure/Hips/UpperLeg_R/LowerLeg_R", "RightPedal",
          foot}};
