@@ -1,5 +1,6 @@
 // The people of the vehicles: a driver in each vehicle holds the wheel and the pedals with its
-// limbs whole wherever the vehicle goes, and the figure beside it stands idle, then dances.
+// limbs whole wherever the vehicle goes and however far the wheel turns, and the figure beside it stands
+// idle, then dances.
 #include "content/figures/vehicle_figures.hpp"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "game/effects/steering_wheel_turn.hpp"
 #include "game/vehicles/vehicle_catalog.hpp"
 #include "tests/support/engine_fixture.hpp"
 
@@ -64,7 +66,12 @@ TEST_F(VehicleFiguresTest, EachDriverHoldsTheWheelAndPedalsWithItsLimbsWholeAsTh
         {"Figure/Hips/UpperLeg_L/LowerLeg_L/Foot_L", "Figure/Hips/UpperLeg_L/LowerLeg_L", "LeftPedal", foot},
         {"Figure/Hips/UpperLeg_R/LowerLeg_R/Foot_R", "Figure/Hips/UpperLeg_R/LowerLeg_R", "RightPedal",
          foot}};
+    // The wheel is turned by hand here: a sixth of a turn each way is as far as it goes.
+    rw::GameObject& wheel = *cockpit.findChild("SteeringWheelMount/SteeringWheel");
+    wheel.getComponent<SteeringWheelTurn>()->setEnabled(false);
     for (int step = 0; step < 3; ++step) {
+      wheel.transform().localRotation =
+          rw::Transform::fromEuler({0.0F, 0.0F, 60.0F * static_cast<float>(step - 1)});
       // The vehicle drives off and turns between the frames.
       vehicle.get()->transform().localPosition = {3.0F * static_cast<float>(step), 0.2F,
                                                   5.0F * static_cast<float>(step)};
