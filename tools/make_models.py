@@ -85,8 +85,15 @@ class Mesh:
         face along edge k (from point k to point k + 1), or one name for every edge."""
         left = [(x_offset - half_width, y, z) for z, y in profile]
         right = [(x_offset + half_width, y, z) for z, y in profile]
+        # The caps' triangles must turn the way their normals point, or the side panels are culled
+        # from outside: a profile written the other way round has its caps' order reversed.
+        area = sum(z0 * y1 - z1 * y0 for (z0, y0), (z1, y1) in zip(profile, profile[1:] + profile[:1]))
+        if area > 0:
+            left, right = list(reversed(left)), list(reversed(right))
         self.tri_fan(cap_material, right, (1.0, 0.0, 0.0), uv_scale)
         self.tri_fan(cap_material, list(reversed(left)), (-1.0, 0.0, 0.0), uv_scale)
+        left = [(x_offset - half_width, y, z) for z, y in profile]
+        right = [(x_offset + half_width, y, z) for z, y in profile]
         count = len(profile)
         for k in range(count):
             material = edge_materials if isinstance(edge_materials, str) else edge_materials[k]

@@ -72,7 +72,7 @@ void placeCompleteScreenParts(rw::Scene& scene) {
     complete->addComponent<disableTimer>().go.push_back(timer->handle());
   }
   complete->addComponent<stoptime>();
-  // No driver figures stand beside the vehicles yet: the list stays empty and shows nothing.
+  // Its dancers, one beside each vehicle, are handed over once the vehicles are built.
   complete->addComponent<characterDanceOnCompletion>().vehicleNo =
       scene.engine().prefs().getInt(keys::SelectedVehicleNum);
 

@@ -3,6 +3,7 @@
 #include "content/ad_placements.hpp"
 #include "content/asset_folder.hpp"
 #include "content/dialog_turns.hpp"
+#include "content/gameplay/gameplay_figures.hpp"
 #include "content/gameplay/gameplay_parts.hpp"
 #include "content/gameplay/gameplay_placements.hpp"
 #include "content/scene_builders.hpp"
@@ -61,6 +62,7 @@ std::vector<rw::SceneBuildStep> gamePlaySteps() {
         }
         gameplay::buildVehicles(scene, state->catalog);
         gameplay::placeGameplayParts(scene);
+        gameplay::placeDancers(scene);
         placeSceneAds(scene, AdScene::GamePlay);
         // Hand the controller its levels and vehicles, in order.
         rw::GameObject* controllerObject = scene.findAny("GameController");

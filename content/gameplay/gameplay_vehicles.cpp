@@ -1,6 +1,7 @@
 #include <string>
 #include <utility>
 
+#include "content/figures/vehicle_figures.hpp"
 #include "content/gameplay/gameplay_parts.hpp"
 #include "content/world/vehicle_dressing.hpp"
 #include "content/world/world_models.hpp"
@@ -86,6 +87,9 @@ rw::GameObject& buildVehicle(rw::Scene& scene, rw::GameObject* root, const Vehic
   settings.PoliceLights = std::move(choices.policeLights);
   settings.NumberPlate.push_back(choices.plate);
   settings.CompanyName.push_back(choices.companyName);
+  // A driver at the wheel, and the figure the level-complete screen shows beside the car.
+  content::seatDriver(scene, vehicle, spec, groundOffset);
+  content::placeDancer(scene, vehicle, spec, groundOffset);
   return vehicle;
 }
 

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "content/figures/vehicle_figures.hpp"
 #include "content/menu_scenes/main_menu_build.hpp"
 #include "content/menu_scenes/menu_layout.hpp"
 #include "content/world/ground_meshes.hpp"
@@ -48,6 +49,7 @@ rw::GameObject& vehicleModel(rw::Scene& scene, rw::GameObject& parent, const std
       scene, vehicle, spec, content::worldModels(scene.engine()).get(content::vehicleModelFile(spec.name)),
       body, 0.0F);
   rw::GameObject& shell = *dressing.body.get();
+  content::seatDriver(scene, vehicle, spec, 0.0F);
   if (wheels != nullptr && rw::render::renderDevice(scene.engine()) != nullptr) {
     // The vehicle on show gleams with its surroundings: a cube map taken from the body's centre,
     // one face a frame. Only runs that draw take it.

@@ -131,6 +131,112 @@ void Animator::play(std::string_view stateName) {
   currentState_ = std::string(stateName);
   playState_ = PlayState::Playing;
   ++playCount_;
+  stateTime_ = 0.0F;
+  blendSeconds_ = 0.0F;  // a state played by hand cuts in; transitions blend
+}
+
+void Animator::switchTo(std::string_view stateName, float blendSeconds) {
+  previousState_ = currentState_;
+  previousTime_ = stateTime_;
+  play(stateName);
+  blendSeconds_ = std::max(0.0F, blendSeconds);
+  blendElapsed_ = 0.0F;
+}
+
+bool Animator::fireTransition() {
+  for (const AnimatorTransition& transition : states->transitions) {
+    if ((!transition.from.empty() && transition.from != currentState_) || transition.to == currentState_) {
+      continue;
+    }
+    const bool applies = transition.condition == TransitionCondition::Trigger
+                             ? consumeTrigger(transition.parameter)
+                             : getBool(transition.parameter) == transition.value;
+    if (applies) {
+      switchTo(transition.to, transition.blendSeconds);
+      return true;
+    }
+  }
+  return false;
+}
+
+namespace {
+GameObject* findDescendant(const GameObject& object, std::string_view name) {
+  for (const ObjectHandle& handle : object.children()) {
+    GameObject* child = handle.get();
+    if (child == nullptr) {
+      continue;
+    }
+    if (child->name() == name) {
+      return child;
+    }
+    if (GameObject* found = findDescendant(*child, name)) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
+const NodeTrack* trackOf(const AnimationClip& clip, const std::string& node) {
+  for (const NodeTrack& track : clip.tracks) {
+    if (track.node == node) {
+      return &track;
+    }
+  }
+  return nullptr;
+}
+}  // namespace
+
+const ObjectHandle& Animator::bound(const std::string& name) {
+  for (const Bound& b : bound_) {
+    if (b.name == name) {
+      return b.node;
+    }
+  }
+  GameObject* node = findDescendant(gameObject(), name);
+  bound_.push_back({name, node != nullptr ? node->handle() : ObjectHandle{}});
+  return bound_.back().node;
+}
+
+void Animator::applyPose() {
+  const AnimatorState* current = states->find(currentState_);
+  if (current == nullptr || current->clip == nullptr) {
+    return;
+  }
+  const AnimatorState* previous = nullptr;
+  float weight = 1.0F;
+  if (blendElapsed_ < blendSeconds_) {
+    previous = states->find(previousState_);
+    weight = blendElapsed_ / blendSeconds_;
+  }
+  const AnimationClip& clip = *current->clip;
+  for (const NodeTrack& track : clip.tracks) {
+    GameObject* node = bound(track.node).get();
+    if (node == nullptr) {
+      continue;
+    }
+    glm::quat rotation = clip.sample(track, stateTime_);
+    if (weight < 1.0F) {
+      const NodeTrack* before =
+          previous != nullptr && previous->clip != nullptr ? trackOf(*previous->clip, track.node) : nullptr;
+      const glm::quat from = before != nullptr ? previous->clip->sample(*before, previousTime_)
+                                               : node->transform().localRotation;
+      rotation = glm::slerp(from, rotation, weight);
+    }
+    node->transform().localRotation = rotation;
+  }
+}
+
+void Animator::update() {
+  if (states == nullptr || playState_ != PlayState::Playing) {
+    return;
+  }
+  const Time& time = engine().time();
+  const float step = (unscaledTime ? time.unscaledDeltaTime : time.deltaTime) * speed;
+  fireTransition();
+  stateTime_ += step;
+  previousTime_ += step;
+  blendElapsed_ += step;
+  applyPose();
 }
 
 void Animator::stop() {
