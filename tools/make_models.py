@@ -83,18 +83,19 @@ class Mesh:
         """A side profile in (z, y), counter-clockwise seen from +x, extruded across x from
         x_offset - half_width to x_offset + half_width. `edge_materials[k]` is the material of the
         face along edge k (from point k to point k + 1), or one name for every edge."""
-        left = [(x_offset - half_width, y, z) for z, y in profile]
-        right = [(x_offset + half_width, y, z) for z, y in profile]
-        # The caps' triangles must turn the way their normals point, or the side panels are culled
-        # from outside: a profile written the other way round has its caps' order reversed.
+        # A profile written the other way round (clockwise seen from +x) is turned here, with its
+        # edge materials, so that the caps and every edge face outwards: the renderer culls the
+        # back of each triangle, and a face turned inwards vanishes from outside.
+        count = len(profile)
         area = sum(z0 * y1 - z1 * y0 for (z0, y0), (z1, y1) in zip(profile, profile[1:] + profile[:1]))
         if area > 0:
-            left, right = list(reversed(left)), list(reversed(right))
-        self.tri_fan(cap_material, right, (1.0, 0.0, 0.0), uv_scale)
-        self.tri_fan(cap_material, list(reversed(left)), (-1.0, 0.0, 0.0), uv_scale)
+            if not isinstance(edge_materials, str):
+                edge_materials = [edge_materials[(count - 2 - k) % count] for k in range(count)]
+            profile = list(reversed(profile))
         left = [(x_offset - half_width, y, z) for z, y in profile]
         right = [(x_offset + half_width, y, z) for z, y in profile]
-        count = len(profile)
+        self.tri_fan(cap_material, right, (1.0, 0.0, 0.0), uv_scale)
+        self.tri_fan(cap_material, list(reversed(left)), (-1.0, 0.0, 0.0), uv_scale)
         for k in range(count):
             material = edge_materials if isinstance(edge_materials, str) else edge_materials[k]
             a, b = k, (k + 1) % count
