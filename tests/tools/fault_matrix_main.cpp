@@ -57,7 +57,8 @@ void printTable(const std::vector<MatrixCase>& cases, const std::map<std::size_t
                 const std::map<std::size_t, double>& firstRuns) {
   std::cout << std::left << std::setw(36) << "case" << std::setw(6) << "menu" << std::setw(6) << "ads"
             << std::setw(6) << "log" << std::setw(6) << "copy" << std::setw(8) << "delay" << std::right
-            << std::setw(12) << "worst ms" << std::setw(8) << "frames" << std::setw(8) << "wall s"
+            << std::setw(12) << "worst ms" << std::setw(10) << "build ms" << std::setw(8) << "frames"
+            << std::setw(8) << "wall s"
             << "  result\n";
   double worst = 0.0;
   std::string worstCase;
@@ -67,8 +68,8 @@ void printTable(const std::vector<MatrixCase>& cases, const std::map<std::size_t
               << mark(o.copyHeld) << std::setw(8)
               << (std::to_string(static_cast<int>(o.appliedShowDelay)) + (o.appliedHeld ? "" : "!"))
               << std::right << std::fixed << std::setprecision(2) << std::setw(12) << o.worstFrameMs
-              << std::setw(8) << o.frames << std::setprecision(1) << std::setw(8) << o.wallSeconds << "  "
-              << (o.passed() ? "pass" : "FAIL: " + o.problem);
+              << std::setw(10) << o.worstBuildFrameMs << std::setw(8) << o.frames << std::setprecision(1)
+              << std::setw(8) << o.wallSeconds << "  " << (o.passed() ? "pass" : "FAIL: " + o.problem);
     if (const auto first = firstRuns.find(index); first != firstRuns.end()) {
       std::cout << " (second run; the first had a " << first->second << " ms frame)";
     }
@@ -79,7 +80,8 @@ void printTable(const std::vector<MatrixCase>& cases, const std::map<std::size_t
     }
   }
   std::cout << std::setprecision(2) << "worst frame of all cases: " << worst << " ms (" << worstCase
-            << "); bound " << ringway::tools::FrameBoundMs << " ms\n";
+            << "); bound " << ringway::tools::FrameBoundMs << " ms, " << ringway::tools::SceneBuildBoundMs
+            << " ms for a frame that builds a scene\n";
 }
 
 int usage(const std::string& problem) {

@@ -95,10 +95,13 @@ CaseOutcome runCase(const MatrixCase& matrixCase, const fs::path& folder, const 
         break;
       }
       const auto before = Clock::now();
+      const std::string sceneBefore(session.engine().scenes().activeName());
       session.frame(FrameSeconds);
       const double ms = std::chrono::duration<double, std::milli>(Clock::now() - before).count();
       ++outcome.frames;
-      if (ms > outcome.worstFrameMs) {
+      if (session.engine().scenes().activeName() != sceneBefore) {
+        outcome.worstBuildFrameMs = std::max(outcome.worstBuildFrameMs, ms);
+      } else if (ms > outcome.worstFrameMs) {
         outcome.worstFrameMs = ms;
         outcome.worstFrame = outcome.frames;
       }
@@ -140,6 +143,9 @@ CaseOutcome runCase(const MatrixCase& matrixCase, const fs::path& folder, const 
   if (outcome.worstFrameMs > FrameBoundMs) {
     firstProblem(outcome, "a frame took longer than the bound");
   }
+  if (outcome.worstBuildFrameMs > SceneBuildBoundMs) {
+    firstProblem(outcome, "a frame that built a scene took longer than its bound");
+  }
   server.stop();
   std::ofstream requests(work / "requests.log");
   for (const std::string& line : server.requests()) {
@@ -152,7 +158,7 @@ void writeOutcome(const fs::path& file, const CaseOutcome& o) {
   std::ofstream out(file, std::ios::trunc);
   out << o.menuReached << ' ' << o.adsInitialised << ' ' << o.logsHeld << ' ' << o.copyHeld << ' '
       << o.appliedHeld << ' ' << o.appliedShowDelay << ' ' << o.worstFrameMs << ' ' << o.worstFrame << ' '
-      << o.frames << ' ' << o.wallSeconds << '\n'
+      << o.frames << ' ' << o.wallSeconds << ' ' << o.worstBuildFrameMs << '\n'
       << o.problem << '\n';
 }
 
@@ -160,7 +166,8 @@ std::optional<CaseOutcome> readOutcome(const fs::path& file) {
   std::ifstream in(file);
   CaseOutcome o;
   in >> o.menuReached >> o.adsInitialised >> o.logsHeld >> o.copyHeld >> o.appliedHeld >>
-      o.appliedShowDelay >> o.worstFrameMs >> o.worstFrame >> o.frames >> o.wallSeconds;
+      o.appliedShowDelay >> o.worstFrameMs >> o.worstFrame >> o.frames >> o.wallSeconds >>
+      o.worstBuildFrameMs;
   if (!in) {
     return std::nullopt;
   }

@@ -11,6 +11,10 @@ namespace ringway::tools {
 
 /// No frame of a start-up may take longer than this, whatever the server does.
 inline constexpr double FrameBoundMs = 50.0;
+/// The frame that builds a scene does a known amount of work of its own (tens of milliseconds in
+/// a debug build on a busy machine), so it has its own, looser bound. A request that held a frame
+/// up would hold it for the server's whole hold, seconds, and still breaks this one.
+inline constexpr double SceneBuildBoundMs = 250.0;
 
 /// How one case went.
 struct CaseOutcome {
@@ -20,8 +24,11 @@ struct CaseOutcome {
   bool copyHeld = false;
   bool appliedHeld = false;
   double appliedShowDelay = 0.0;
+  /// The slowest frame that built no scene, and which one it was.
   double worstFrameMs = 0.0;
   std::uint64_t worstFrame = 0;
+  /// The slowest frame that built a scene.
+  double worstBuildFrameMs = 0.0;
   std::uint64_t frames = 0;
   double wallSeconds = 0.0;
   /// The first thing that went wrong, for the table.
@@ -31,7 +38,10 @@ struct CaseOutcome {
   [[nodiscard]] bool heldButFrames() const {
     return menuReached && adsInitialised && logsHeld && copyHeld && appliedHeld;
   }
-  [[nodiscard]] bool passed() const { return heldButFrames() && worstFrameMs <= FrameBoundMs; }
+  [[nodiscard]] bool framesHeld() const {
+    return worstFrameMs <= FrameBoundMs && worstBuildFrameMs <= SceneBuildBoundMs;
+  }
+  [[nodiscard]] bool passed() const { return heldButFrames() && framesHeld(); }
 };
 
 /// Runs the game once against a server on `folder` that misbehaves as `matrixCase` says: seeds
