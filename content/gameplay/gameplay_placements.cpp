@@ -21,9 +21,12 @@
 #include "game/effects/rotation_toand_fro.hpp"
 #include "game/effects/skybox_rotation.hpp"
 #include "game/effects/spring_behavior.hpp"
+#include "game/interface/start_game.hpp"
+#include "game/interface/start_game_hold.hpp"
 #include "game/levels/game_save_load.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "game/tasks/game_tasks_controller.hpp"
+#include "game/tasks/task_timer.hpp"
 #include "game/vehicles/vehicle_catalog.hpp"
 #include "vehicle/chase_camera.hpp"
 
@@ -246,10 +249,44 @@ void placeControllerBindings(rw::Scene& scene) {
   });
 }
 
+/// The "3, 2, 1, GO" before a level: big figures in the middle of the screen, after the driving
+/// hints where the level has them. The vehicle and the clock wait for it; the on-screen controls
+/// appear when it has run out.
+void placeStartCountdown(rw::Scene& scene) {
+  rw::GameObject* ui = scene.findAny("Canvas");
+  rw::GameObject* controllerObject = scene.findAny("GameController");
+  if (ui == nullptr || controllerObject == nullptr) {
+    return;
+  }
+  rw::GameObject& root = scene.create("StartCountdown", ui);
+  fill(root);
+  rw::ui::Text& figures = title(root, "CountdownText", "3");
+  place(figures.gameObject(), {0.5F, 0.5F}, {0.0F, 90.0F}, {420.0F, 200.0F});
+  figures.fontSize = 150.0F;
+  figures.color = {1.0F, 0.85F, 0.2F, 1.0F};
+  auto& countdown = figures.gameObject().addComponent<StartGame>();
+  countdown.startText = figures.handleAs<rw::ui::Text>();
+  countdown.DisableAfterCountdown.push_back(figures.gameObject().handle());
+  if (rw::GameObject* controls = scene.findAny("DrivingControls")) {
+    countdown.EnableAfterCountdown.push_back(controls->handle());
+    controls->setActive(false);
+  }
+  figures.gameObject().setActive(false);
+  auto& hold = root.addComponent<StartGameHold>();
+  hold.countdown = countdown.handleAs<StartGame>();
+  if (auto* timer = controllerObject->getComponent<TaskTimer>()) {
+    hold.timer = timer->handleAs<TaskTimer>();
+  }
+  if (rw::GameObject* hints = scene.findAny("TutorialUI")) {
+    hold.hints = hints->handle();
+  }
+}
+
 }  // namespace
 
 void placeGameplayParts(rw::Scene& scene) {
   placeControllerBindings(scene);
+  placeStartCountdown(scene);
   placeDebugSavePanel(scene);
   placeLevelMotion(scene);
   placeFallCatchers(scene);

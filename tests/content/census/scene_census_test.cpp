@@ -88,7 +88,6 @@ const std::map<std::string, std::string>& unplaced() {
       {"DisableWhenEnabled", "menu interface effect: not placed yet"},
       {"ImageAlphaHitThreshold", "menu interface effect: not placed yet"},
       {"RandomObjectEnabler", "menu interface effect: not placed yet"},
-      {"StartGame", "play countdown: not placed yet"},
       {"TextAppearence", "menu interface effect: not placed yet"},
       {"UI_SlideIn", "menu interface effect: not placed yet"},
   };

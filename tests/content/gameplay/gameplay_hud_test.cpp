@@ -8,6 +8,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/ui_group.hpp"
 #include "game/interface/hud_countdown_alarm.hpp"
+#include "game/interface/start_game.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "game/shell/scene_names.hpp"
 #include "game/tasks/game_tasks_controller.hpp"
@@ -31,6 +32,13 @@ class GameplayHudTest : public testing::MenuSceneFixture {
     ASSERT_EQ(engine().scenes().activeName(), scenes::GamePlay);
     controller = GameTasksController::Instance.get();
     ASSERT_NE(controller, nullptr);
+  }
+  /// Runs the start countdown out at once: the clock and the vehicle wait for it.
+  void skipStartCountdown() {
+    auto* countdown = component<StartGame>("CountdownText");
+    ASSERT_NE(countdown, nullptr);
+    countdown->timeLeft = -1.0F;
+    frames(2);
   }
   GameTasksController* controller = nullptr;
 };
@@ -74,7 +82,7 @@ TEST_F(GameplayHudTest, TheCountdownTurnsRedAtTheHurryWarningAndIsCalmBefore) {
   ASSERT_NE(timer, nullptr);
   const auto* countdown = component<rw::ui::Text>("TimerText");
   ASSERT_NE(countdown, nullptr);
-  frames(1);
+  skipStartCountdown();
   EXPECT_FALSE(alarm->urgent());
   EXPECT_EQ(countdown->color, alarm->calmColour);
 
@@ -123,6 +131,10 @@ TEST_F(GameplayHudTest, HintsHoldTheCountdownUntilAnsweredAndShowOncePerInstall)
   frames(2);
   EXPECT_EQ(engine().findAny("TutorialUI"), nullptr);
   EXPECT_EQ(prefs().getInt(keys::TutorialSeen), 1);
+  EXPECT_TRUE(active("CountdownText")) << "the 3-2-1 comes after the hints";
+  frames(60);
+  EXPECT_FLOAT_EQ(timer->CurrentTime, 18000.0F) << "and the clock waits for it too";
+  skipStartCountdown();
   frames(60);
   EXPECT_LT(timer->CurrentTime, 18000.0F - 30.0F) << "the countdown runs once the hints are done";
 
