@@ -43,6 +43,7 @@ const std::map<std::string, std::string>& unplaced() {
   static const std::map<std::string, std::string> list = {
       // Made from a template when it is needed, so in no scene as built.
       {"ExitButtonMainMenuHandler", "the main menu's exit dialog, made when the back key asks to quit"},
+      {"StarFxParticles", "the level-complete confetti and star sparks, made by vfxController as it shows"},
       // Engine building blocks the scenes have no use for yet.
       {"CapsuleCollider", "engine shape; the scenes use boxes"},
       {"MeshCollider", "engine shape; the scenes use boxes"},
@@ -61,7 +62,6 @@ const std::map<std::string, std::string>& unplaced() {
       // Held back on purpose.
       {"DemoScript", "the demo's driver, made by the demo run"},
       {"ScoreCounterTwo", "counts on game time, which the result screens stop; the HUD shows coins itself"},
-      {"vfxController", "a designer's selector of star effects: in play it would override the stars earned"},
       {"fixFootAndHandPosition", "poses a driver figure; the vehicles have none"},
       {"SkyBoxChanger", "the scenes have no sky materials to choose from"},
       {"SetState", "drives an animator; no model of the game has one"},
