@@ -23,9 +23,12 @@
 #include "game/effects/spring_behavior.hpp"
 #include "game/interface/start_game.hpp"
 #include "game/interface/start_game_hold.hpp"
+#include "game/levels/course_path.hpp"
 #include "game/levels/game_save_load.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "game/tasks/game_tasks_controller.hpp"
+#include "game/tasks/road_respawn.hpp"
+#include "game/tasks/road_return_point.hpp"
 #include "game/tasks/task_timer.hpp"
 #include "game/vehicles/vehicle_catalog.hpp"
 #include "vehicle/chase_camera.hpp"
@@ -35,6 +38,11 @@ namespace {
 
 /// Far enough below every level's ground that only a vehicle that left the world reaches it.
 constexpr float FallCatcherDepth = -40.0F;
+/// How far the open country reaches beyond a level's road on every side before the way back.
+constexpr float PlayableMargin = 250.0F;
+/// The walls that send a vehicle back: tall and deep enough that no jump clears them.
+constexpr float BoundaryHeight = 200.0F;
+constexpr float BoundaryDepth = 40.0F;
 /// How long the vehicle blinks at the start of a level unless the objective is closed sooner.
 constexpr float BlinkSeconds = 3.0F;
 
@@ -56,6 +64,73 @@ void placeFallCatchers(rw::Scene& scene) {
     // The second checkpoint of a level records its pass as well as the first one does.
     if (rw::GameObject* second = layout->findChild("Checkpoint2")) {
       second->addComponent<CheckerSecond>();
+    }
+  }
+}
+
+/// The edge of each task level's open country: four walls of trigger around the road, well out in
+/// the fields, that put a vehicle which drove off that far back where the Reset button would
+/// (the furthest ring passed) or, once the checkpoint near the finish is passed, there.
+void placeCheckpointReturns(rw::Scene& scene) {
+  rw::GameObject* levels = scene.findAny("TaskLevels");
+  rw::GameObject* controllerObject = scene.findAny("GameController");
+  auto* respawn = controllerObject != nullptr ? controllerObject->getComponent<RoadRespawn>() : nullptr;
+  if (levels == nullptr || respawn == nullptr) {
+    return;
+  }
+  for (const rw::ObjectHandle& handle : levels->children()) {
+    rw::GameObject* layout = handle.get();
+    const rw::GameObject* road = layout != nullptr ? layout->findChild("Road") : nullptr;
+    const auto* path = road != nullptr ? road->getComponent<CoursePath>() : nullptr;
+    if (path == nullptr || path->points.size() < 2) {
+      continue;
+    }
+    rw::GameObject& progress = scene.create("RoadReturnPoint", layout);
+    progress.addComponent<RoadReturnPoint>().respawn = respawn->handleAs<RoadRespawn>();
+    if (const rw::GameObject* start = layout->findChild("PlayerStart")) {
+      progress.transform().setPosition(start->transform().position());
+      progress.transform().setRotation(start->transform().rotation());
+    }
+    // The checkpoint's own return point: on the road where it crosses, facing along it.
+    rw::GameObject* checkpoint = layout->findChild("Checkpoint1");
+    rw::GameObject* passed = &progress;
+    if (checkpoint != nullptr) {
+      const RoadPose pose = roadPoseAt(*path, path->nearestDistance({checkpoint->transform().position().x,
+                                                                     checkpoint->transform().position().z}));
+      passed = &scene.create("CheckpointReturn", layout);
+      passed->transform().setPosition({pose.position.x, respawn->dropHeight, pose.position.y});
+      passed->transform().setEulerAngles({0.0F, pose.heading, 0.0F});
+    }
+    glm::vec2 low = path->points.front();
+    glm::vec2 high = low;
+    for (const glm::vec2& p : path->points) {
+      low = glm::min(low, p);
+      high = glm::max(high, p);
+    }
+    low -= glm::vec2(PlayableMargin);
+    high += glm::vec2(PlayableMargin);
+    const glm::vec2 mid = (low + high) * 0.5F;
+    const glm::vec2 span = high - low + glm::vec2(2.0F * BoundaryDepth);
+    struct Wall {
+      const char* name;
+      glm::vec2 centre;
+      glm::vec2 size;
+    };
+    const Wall walls[] = {{"BoundaryNorth", {mid.x, high.y + BoundaryDepth * 0.5F}, {span.x, BoundaryDepth}},
+                          {"BoundarySouth", {mid.x, low.y - BoundaryDepth * 0.5F}, {span.x, BoundaryDepth}},
+                          {"BoundaryEast", {high.x + BoundaryDepth * 0.5F, mid.y}, {BoundaryDepth, span.y}},
+                          {"BoundaryWest", {low.x - BoundaryDepth * 0.5F, mid.y}, {BoundaryDepth, span.y}}};
+    for (const Wall& wall : walls) {
+      rw::GameObject& edge = scene.create(wall.name, layout);
+      edge.transform().setPosition({wall.centre.x, BoundaryHeight * 0.5F - 10.0F, wall.centre.y});
+      edge.addComponent<rw::physics::BoxCollider>(glm::vec3(wall.size.x, BoundaryHeight, wall.size.y))
+          .setTrigger(true);
+      auto& back = edge.addComponent<CheckPointHandler>();
+      back.FirstCheckPoint = progress.handle();
+      back.SecondCheckPoint = passed->handle();
+      if (auto* checker = checkpoint != nullptr ? checkpoint->getComponent<Checker>() : nullptr) {
+        back.CP_Checker = checker->handleAs<Checker>();
+      }
     }
   }
 }
@@ -290,6 +365,7 @@ void placeGameplayParts(rw::Scene& scene) {
   placeDebugSavePanel(scene);
   placeLevelMotion(scene);
   placeFallCatchers(scene);
+  placeCheckpointReturns(scene);
   placeCompleteScreenParts(scene);
   placePhotoKey(scene);
   placeVehicleColours(scene);

@@ -69,7 +69,6 @@ const std::map<std::string, std::string>& unplaced() {
        "needs pointer-down and pointer-up events no widget sends; AimCamera orbits instead"},
       {"BackHandler", "the generic back key; every scene has its own handler"},
       // Still to be placed, each by the work that owns its screen.
-      {"CheckPointHandler", "checkpoint returns in the task levels: the play interface work"},
       {"SoundHelpManager", "sounds of the screens: the menu sound work"},
       {"BlackOutController", "menu panel changes: the menu wiring work"},
       {"PlanarRealtimeReflection", "real-time reflections: the renderer work"},
