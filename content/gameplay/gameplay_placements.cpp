@@ -8,7 +8,11 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_world.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/event_trigger.hpp"
+#include "engine/ui/image.hpp"
 #include "game/cameras/aim_camera.hpp"
+#include "game/cameras/drag_mouse_orbit.hpp"
+#include "game/cameras/look_around_mode.hpp"
 #include "game/cameras/photo_key.hpp"
 #include "game/cameras/screen_shot_script.hpp"
 #include "game/driving/checkpoint_triggers.hpp"
@@ -25,6 +29,7 @@
 #include "game/interface/start_game_hold.hpp"
 #include "game/levels/course_path.hpp"
 #include "game/levels/game_save_load.hpp"
+#include "game/shell/game_play_scene_back_handler.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "game/tasks/game_tasks_controller.hpp"
 #include "game/tasks/road_respawn.hpp"
@@ -200,6 +205,66 @@ void placePhotoKey(rw::Scene& scene) {
   photo.SavedPathText = text.handleAs<rw::ui::Text>();
 }
 
+/// The pause menu's "Look around": the game stays paused while dragging on the open screen turns
+/// the camera around the vehicle, the wheel zooms, and the back button or key returns to the menu.
+void placeLookAround(rw::Scene& scene) {
+  rw::GameObject* camera = scene.findAny("MainCamera");
+  rw::GameObject* ui = scene.findAny("Canvas");
+  rw::GameObject* paused = scene.findAny("PauseScreen");
+  if (camera == nullptr || ui == nullptr || paused == nullptr) {
+    return;
+  }
+  auto& orbit = camera->addComponent<DragMouseOrbit>();
+  orbit.distance = 7.0F;
+  orbit.distanceMin = 3.0F;
+  // Just above level at the lowest: the ground does not swallow the view.
+  orbit.yMinLimit = 5.0F;
+  orbit.setEnabled(false);
+
+  rw::GameObject& mode = scene.create("LookAround");
+  auto& look = mode.addComponent<LookAroundMode>();
+  const rw::ObjectHandle self = mode.handle();
+  look.orbit = orbit.handleAs<DragMouseOrbit>();
+  look.camera = camera->handle();
+  look.pauseScreen = paused->handle();
+  if (rw::GameObject* hud = scene.findAny("HUD")) {
+    look.hud = hud->handle();
+  }
+  if (rw::GameObject* objective = scene.findAny("ObjectivePanel")) {
+    look.objectivePanel = objective->handle();
+  }
+  if (rw::GameObject* back = scene.findAny("BackHandler")) {
+    if (auto* handler = back->getComponent<GamePlaySceneBackHandler>()) {
+      look.backHandler = handler->handle();
+    }
+  }
+
+  rw::GameObject& overlay = scene.create("LookAroundScreen", ui);
+  fill(overlay);
+  rw::GameObject& area = scene.create("TouchArea", &overlay);
+  fill(area);
+  auto& clear = area.addComponent<rw::ui::Image>();
+  clear.sprite = "black";
+  clear.color = glm::vec4(0.0F);
+  auto& touch = area.addComponent<rw::ui::EventTrigger>();
+  touch.onPointerDown.addCall<DragMouseOrbit>(camera->handle(), &DragMouseOrbit::OnPointerDown);
+  touch.onPointerUp.addCall<DragMouseOrbit>(camera->handle(), &DragMouseOrbit::OnPointerUp);
+  rw::ui::Button& back = button(overlay, "LookAroundBackButton", "Back");
+  place(back.gameObject(), {0.0F, 1.0F}, {130.0F, -60.0F}, {200.0F, 70.0F});
+  back.onClick.addCall<LookAroundMode>(self, &LookAroundMode::Close);
+  rw::ui::Text& hint = label(overlay, "LookAroundHint",
+                             "Drag to look around   |   Wheel to zoom   |   F photo   |   Esc back");
+  place(hint.gameObject(), {0.5F, 0.0F}, {0.0F, 70.0F}, {900.0F, 40.0F});
+  hint.fontSize = 22.0F;
+  overlay.setActive(false);
+  look.overlay = overlay.handle();
+
+  rw::ui::Button& open = button(*paused, "LookAroundButton", "Look around");
+  // Under the menu's frame: the highlight of a pad still starts on Resume.
+  place(open.gameObject(), {0.5F, 0.5F}, {0.0F, -295.0F}, {300.0F, 64.0F});
+  open.onClick.addCall<LookAroundMode>(self, &LookAroundMode::Open);
+}
+
 /// The vehicles in play take the paint the garage stored, through their shared body materials.
 void placeVehicleColours(rw::Scene& scene) {
   rw::GameObject* vehicles = scene.findAny("Vehicles");
@@ -368,6 +433,7 @@ void placeGameplayParts(rw::Scene& scene) {
   placeCheckpointReturns(scene);
   placeCompleteScreenParts(scene);
   placePhotoKey(scene);
+  placeLookAround(scene);
   placeVehicleColours(scene);
 }
 

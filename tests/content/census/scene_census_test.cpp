@@ -65,8 +65,6 @@ const std::map<std::string, std::string>& unplaced() {
       {"fixFootAndHandPosition", "poses a driver figure; the vehicles have none"},
       {"SkyBoxChanger", "the scenes have no sky materials to choose from"},
       {"SetState", "drives an animator; no model of the game has one"},
-      {"DragMouseOrbit",
-       "needs pointer-down and pointer-up events no widget sends; AimCamera orbits instead"},
       {"BackHandler", "the generic back key; every scene has its own handler"},
       // Still to be placed, each by the work that owns its screen.
       {"SoundHelpManager", "sounds of the screens: the menu sound work"},
