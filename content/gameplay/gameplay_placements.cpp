@@ -25,6 +25,7 @@
 #include "game/effects/rotation_toand_fro.hpp"
 #include "game/effects/skybox_rotation.hpp"
 #include "game/effects/spring_behavior.hpp"
+#include "game/interface/level_coins_earned.hpp"
 #include "game/interface/start_game.hpp"
 #include "game/interface/start_game_hold.hpp"
 #include "game/levels/course_path.hpp"
@@ -34,7 +35,9 @@
 #include "game/tasks/game_tasks_controller.hpp"
 #include "game/tasks/road_respawn.hpp"
 #include "game/tasks/road_return_point.hpp"
+#include "game/tasks/score_counter_two.hpp"
 #include "game/tasks/task_timer.hpp"
+#include "game/tasks/trip_figures.hpp"
 #include "game/vehicles/vehicle_catalog.hpp"
 #include "vehicle/chase_camera.hpp"
 
@@ -265,6 +268,52 @@ void placeLookAround(rw::Scene& scene) {
   open.onClick.addCall<LookAroundMode>(self, &LookAroundMode::Open);
 }
 
+/// A small trip read-out under the clock: metres driven, knocks taken and coins earned in this
+/// level, each rolling up to its figure as the level goes on.
+void placeTripReadout(rw::Scene& scene) {
+  rw::GameObject* hud = scene.findAny("HUD");
+  if (hud == nullptr) {
+    return;
+  }
+  rw::GameObject& panel = scene.create("TripPanel", hud);
+  place(panel, {1.0F, 1.0F}, {-235.0F, -112.0F}, {420.0F, 44.0F});
+  rw::ui::Image& back = image(panel, "Plate", "panel");
+  back.color = {0.05F, 0.07F, 0.12F, 0.55F};
+  back.type = rw::ui::ImageType::Sliced;
+  back.raycastTarget = false;
+  auto& counter = panel.addComponent<ScoreCounterTwo>();
+  struct Figure {
+    const char* name;
+    const char* caption;
+    float x;
+  };
+  const Figure figures[] = {
+      {"TripDistance", "m", -140.0F}, {"TripKnocks", "knocks", 0.0F}, {"TripCoins", "coins", 140.0F}};
+  rw::Handle<rw::ui::Text>* displays[] = {&counter.scoreUIDistance, &counter.scoreUIDamage,
+                                          &counter.scoreUICoins};
+  for (std::size_t i = 0; i < std::size(figures); ++i) {
+    rw::ui::Text& value = label(panel, figures[i].name, "0");
+    place(value.gameObject(), {0.5F, 0.5F}, {figures[i].x - 30.0F, 0.0F}, {80.0F, 40.0F});
+    value.fontSize = 24.0F;
+    *displays[i] = value.handleAs<rw::ui::Text>();
+    rw::ui::Text& unit = label(panel, std::string(figures[i].name) + "Unit", figures[i].caption);
+    place(unit.gameObject(), {0.5F, 0.5F}, {figures[i].x + 30.0F, 0.0F}, {80.0F, 40.0F});
+    unit.fontSize = 18.0F;
+  }
+  auto& trip = panel.addComponent<TripFigures>();
+  trip.counter = counter.handleAs<ScoreCounterTwo>();
+  if (auto* earned = hud->getComponent<LevelCoinsEarned>()) {
+    trip.coins = earned->handleAs<LevelCoinsEarned>();
+  }
+  if (rw::GameObject* vehicles = scene.findAny("Vehicles")) {
+    for (const rw::ObjectHandle& vehicle : vehicles->children()) {
+      if (rw::GameObject* v = vehicle.get()) {
+        v->addComponent<VehicleKnocks>();
+      }
+    }
+  }
+}
+
 /// The vehicles in play take the paint the garage stored, through their shared body materials.
 void placeVehicleColours(rw::Scene& scene) {
   rw::GameObject* vehicles = scene.findAny("Vehicles");
@@ -400,18 +449,25 @@ void placeStartCountdown(rw::Scene& scene) {
   }
   rw::GameObject& root = scene.create("StartCountdown", ui);
   fill(root);
-  rw::ui::Text& figures = title(root, "CountdownText", "3");
-  place(figures.gameObject(), {0.5F, 0.5F}, {0.0F, 90.0F}, {420.0F, 200.0F});
-  figures.fontSize = 150.0F;
+  // Above the way guide's chevron, on a dark plate: it reads over sky, road and chevron alike.
+  rw::GameObject& panel = scene.create("CountdownPanel", &root);
+  place(panel, {0.5F, 0.5F}, {0.0F, 130.0F}, {240.0F, 170.0F});
+  rw::ui::Image& plate = image(panel, "Plate", "panel");
+  plate.color = {0.05F, 0.07F, 0.12F, 0.6F};
+  plate.type = rw::ui::ImageType::Sliced;
+  plate.raycastTarget = false;
+  rw::ui::Text& figures = title(panel, "CountdownText", "3");
+  place(figures.gameObject(), {0.5F, 0.5F}, {0.0F, 0.0F}, {240.0F, 170.0F});
+  figures.fontSize = 130.0F;
   figures.color = {1.0F, 0.85F, 0.2F, 1.0F};
-  auto& countdown = figures.gameObject().addComponent<StartGame>();
+  auto& countdown = panel.addComponent<StartGame>();
   countdown.startText = figures.handleAs<rw::ui::Text>();
-  countdown.DisableAfterCountdown.push_back(figures.gameObject().handle());
+  countdown.DisableAfterCountdown.push_back(panel.handle());
   if (rw::GameObject* controls = scene.findAny("DrivingControls")) {
     countdown.EnableAfterCountdown.push_back(controls->handle());
     controls->setActive(false);
   }
-  figures.gameObject().setActive(false);
+  panel.setActive(false);
   auto& hold = root.addComponent<StartGameHold>();
   hold.countdown = countdown.handleAs<StartGame>();
   if (auto* timer = controllerObject->getComponent<TaskTimer>()) {
@@ -434,6 +490,7 @@ void placeGameplayParts(rw::Scene& scene) {
   placeCompleteScreenParts(scene);
   placePhotoKey(scene);
   placeLookAround(scene);
+  placeTripReadout(scene);
   placeVehicleColours(scene);
 }
 

@@ -61,7 +61,6 @@ const std::map<std::string, std::string>& unplaced() {
       {"Autopilot", "added to the player's vehicle by the demo and by scenarios ('autopilot on')"},
       // Held back on purpose.
       {"DemoScript", "the demo's driver, made by the demo run"},
-      {"ScoreCounterTwo", "counts on game time, which the result screens stop; the HUD shows coins itself"},
       {"fixFootAndHandPosition", "poses a driver figure; the vehicles have none"},
       {"SkyBoxChanger", "the scenes have no sky materials to choose from"},
       {"SetState", "drives an animator; no model of the game has one"},

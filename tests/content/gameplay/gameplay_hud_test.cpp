@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/input.hpp"
+#include "engine/physics/collision.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/ui_group.hpp"
@@ -14,7 +15,9 @@
 #include "game/tasks/game_tasks_controller.hpp"
 #include "game/tasks/nitro_charge.hpp"
 #include "game/tasks/rings_management.hpp"
+#include "game/tasks/score_counter_two.hpp"
 #include "game/tasks/task_timer.hpp"
+#include "game/tasks/trip_figures.hpp"
 #include "tests/content/menu_scenes/menu_scene_fixture.hpp"
 #include "vehicle/vehicle_controller.hpp"
 
@@ -35,7 +38,7 @@ class GameplayHudTest : public testing::MenuSceneFixture {
   }
   /// Runs the start countdown out at once: the clock and the vehicle wait for it.
   void skipStartCountdown() {
-    auto* countdown = component<StartGame>("CountdownText");
+    auto* countdown = component<StartGame>("CountdownPanel");
     ASSERT_NE(countdown, nullptr);
     countdown->timeLeft = -1.0F;
     frames(2);
@@ -114,6 +117,38 @@ TEST_F(GameplayHudTest, RingsReadPassedOfTotalAndAPassShowsTheBurstAndTheReward)
   EXPECT_EQ(text("RingReward"), "+100");
   frames(90);
   EXPECT_FALSE(active("RingReward"));
+}
+
+TEST_F(GameplayHudTest, TheTripReadoutRollsUpToTheMetresDrivenTheKnocksAndTheCoins) {
+  openLevel();
+  auto* trip = component<TripFigures>("TripPanel");
+  auto* counter = component<ScoreCounterTwo>("TripPanel");
+  rw::GameObject* vehicle = controller->selectedVehicle.get();
+  ASSERT_NE(trip, nullptr);
+  ASSERT_NE(counter, nullptr);
+  auto* knocks = vehicle->getComponent<VehicleKnocks>();
+  ASSERT_NE(knocks, nullptr);
+
+  const glm::vec3 from = vehicle->transform().position();
+  for (int i = 1; i <= 10; ++i) {  // ten metres, a metre a frame
+    vehicle->transform().setPosition(from + glm::vec3(0.0F, 0.0F, static_cast<float>(i)));
+    frames(1);
+  }
+  vehicle->transform().setPosition(from + glm::vec3(300.0F, 0.0F, 10.0F));  // a return to the road
+  frames(1);
+  EXPECT_NEAR(trip->metres(), 10.0F, 0.01F);
+
+  rw::physics::Collision bump;
+  bump.relativeVelocity = {0.0F, 0.0F, 2.0F};  // a touch, not a knock
+  knocks->onCollisionEnter(bump);
+  bump.relativeVelocity = {6.0F, 0.0F, 0.0F};
+  knocks->onCollisionEnter(bump);
+  controller->TotalScore += 100;  // a ring's coins
+  frames(120);
+  EXPECT_EQ(counter->score, 10);
+  EXPECT_EQ(text("TripDistance"), "10");
+  EXPECT_EQ(text("TripKnocks"), "1");
+  EXPECT_EQ(text("TripCoins"), "100") << "rolled up one a frame";
 }
 
 TEST_F(GameplayHudTest, HintsHoldTheCountdownUntilAnsweredAndShowOncePerInstall) {
