@@ -439,8 +439,8 @@ void placeControllerBindings(rw::Scene& scene) {
 }
 
 /// The "3, 2, 1, GO" before a level: big figures in the middle of the screen, after the driving
-/// hints where the level has them. The vehicle and the clock wait for it; the on-screen controls
-/// appear when it has run out.
+/// hints where the level has them. The vehicle, the clock and the on-screen controls wait for
+/// "GO".
 void placeStartCountdown(rw::Scene& scene) {
   rw::GameObject* ui = scene.findAny("Canvas");
   rw::GameObject* controllerObject = scene.findAny("GameController");
@@ -463,12 +463,12 @@ void placeStartCountdown(rw::Scene& scene) {
   auto& countdown = panel.addComponent<StartGame>();
   countdown.startText = figures.handleAs<rw::ui::Text>();
   countdown.DisableAfterCountdown.push_back(panel.handle());
-  if (rw::GameObject* controls = scene.findAny("DrivingControls")) {
-    countdown.EnableAfterCountdown.push_back(controls->handle());
-    controls->setActive(false);
-  }
   panel.setActive(false);
   auto& hold = root.addComponent<StartGameHold>();
+  if (rw::GameObject* controls = scene.findAny("DrivingControls")) {
+    hold.showOnGo.push_back(controls->handle());
+    controls->setActive(false);
+  }
   hold.countdown = countdown.handleAs<StartGame>();
   if (auto* timer = controllerObject->getComponent<TaskTimer>()) {
     hold.timer = timer->handleAs<TaskTimer>();

@@ -8,6 +8,12 @@
 #include "vehicle/vehicle_controller.hpp"
 
 namespace ringway {
+namespace {
+
+/// The countdown shows "GO" once less than one unit is left.
+constexpr float GoBelow = 1.0F;
+
+}  // namespace
 
 void StartGameHold::holdVehicle(bool held) const {
   const GameTasksController* controller = GameTasksController::Instance.get();
@@ -31,7 +37,8 @@ void StartGameHold::update() {
   if (TaskTimer* levelClock = timer.get(); levelClock != nullptr && levelClock->isRunning) {
     levelClock->PauseTimer();
   }
-  if (clock->timeLeft < 0.0F) {
+  // The figure "GO" replaces as the countdown shows it.
+  if (clock->timeLeft < GoBelow) {
     release();
     return;
   }
@@ -49,6 +56,11 @@ void StartGameHold::release() {
   holdVehicle(false);
   if (TaskTimer* levelClock = timer.get()) {
     levelClock->ResumeTimer();
+  }
+  for (const rw::ObjectHandle& handle : showOnGo) {
+    if (rw::GameObject* shown = handle.get()) {
+      shown->setActive(true);
+    }
   }
   setEnabled(false);
 }
