@@ -124,7 +124,7 @@ VehicleInputs VehicleController::driverInputs() {
   if (external_) {
     return *external_;
   }
-  if (!playerControlled) {
+  if (!playerControlled || playerInputHeld) {
     return {};
   }
   VehicleInputs in = readKeyboard(engine().input());

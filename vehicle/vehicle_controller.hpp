@@ -63,6 +63,9 @@ class VehicleController final : public Component {
   /// The player's vehicle reads the keyboard and the on-screen controls; others only drive by
   /// external input.
   bool playerControlled = true;
+  /// While set, the player's own controls are ignored (a level's start countdown); external
+  /// input still drives the vehicle, and it stays the player's vehicle.
+  bool playerInputHeld = false;
 
   /// Holds these inputs (each -1..1, brake 0..1; clamped) until changed or cleared.
   void setExternalInput(float throttle, float steer, float brake);

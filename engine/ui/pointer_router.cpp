@@ -137,6 +137,7 @@ void PointerRouter::release(int pointer, glm::vec2 position, const HitTest& hitT
     return;
   }
   control->pointersDown_ = std::max(0, control->pointersDown_ - 1);
+  control->pointerReleased(position);
   const HitResult hit = hitTest(position);
   if (hit.interactable && hit.control == pressedControl) {
     control->pointerClicked();

@@ -40,6 +40,8 @@ class Selectable : public Component {
   virtual void pointerDragged(glm::vec2 /*position*/) {}
   /// A press and a release over this same control.
   virtual void pointerClicked() {}
+  /// The release of a press that began on this control, wherever the pointer is now.
+  virtual void pointerReleased(glm::vec2 /*position*/) {}
 
  private:
   friend class PointerRouter;

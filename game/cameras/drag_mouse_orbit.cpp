@@ -64,7 +64,9 @@ void DragMouseOrbit::lateUpdate() {
   transform().setRotation(rotation);
   transform().setPosition(rotation * glm::vec3(0.0F, 0.0F, -distance) + centre);
 
-  const float t = engine().time().deltaTime * smoothTime;
+  // Real frame time: the camera turns while the game is paused (the look-around mode), and its
+  // inertia must die away there too rather than spin on at a hundredth of the rate.
+  const float t = engine().time().unscaledDeltaTime * smoothTime;
   velocityX = lerpTowardZero(velocityX, t);
   velocityY = lerpTowardZero(velocityY, t);
 }

@@ -9,6 +9,8 @@
 #include "game/shell/scene_names.hpp"
 #include "game/shell/zolt_application.hpp"
 #include "game/tasks/game_tasks_controller.hpp"
+#include "game/tasks/road_respawn.hpp"
+#include "vehicle/chase_camera.hpp"
 
 namespace ringway {
 namespace {
@@ -54,6 +56,9 @@ void CheckPointHandler::describe(rw::TypeBuilder<CheckPointHandler>& type) {
 }
 
 void CheckPointHandler::start() {
+  if (CP_Checker) {
+    return;  // chosen with the level: a scene of many levels has a checker in each
+  }
   // Inactive checkers count too: one that already fired is hidden but still holds its state.
   if (auto* found = dynamic_cast<Checker*>(engine().findComponentByType(Checker::TypeName))) {
     CP_Checker = found->handleAs<Checker>();
@@ -64,12 +69,17 @@ void CheckPointHandler::onTriggerEnter(rw::physics::Collider& other) {
   if (!isPlayer(other)) {
     return;
   }
-  engine().platform().vibrate();
   GameTasksController* controller = GameTasksController::Instance.get();
   if (controller == nullptr) {
     engine().log().error("A checkpoint was reached with no task level running");
     return;
   }
+  // One return a frame: the road respawn (the Reset button, R, a fall) may have moved it already.
+  auto* respawn = engine().findComponent<RoadRespawn>();
+  if (respawn != nullptr && respawn->returnedThisFrame()) {
+    return;
+  }
+  engine().platform().vibrate();
   if (rw::GameObject* blackOut = controller->BlackOut.get()) {
     blackOut->setActive(true);
   }
@@ -84,7 +94,16 @@ void CheckPointHandler::onTriggerEnter(rw::physics::Collider& other) {
   vehicle->transform().setPosition(target->transform().position());
   vehicle->transform().setRotation(target->transform().rotation());
   if (rw::physics::RigidBody* body = vehicleBody()) {
+    // At rest: the speed it left the area with must not carry it off again after the hold.
+    body->setVelocity(glm::vec3(0.0F));
+    body->setAngularVelocity(glm::vec3(0.0F));
     body->setKinematic(true);
+  }
+  if (respawn != nullptr) {
+    respawn->noteReturned();
+  }
+  if (auto* camera = engine().findComponent<rw::vehicle::VehicleChaseCamera>()) {
+    camera->snap();
   }
   engine().log().info("Position is Changed.");
   invoke(&CheckPointHandler::NormalStateOfVehicle, 1.0F);

@@ -90,15 +90,36 @@ float RoadRespawn::returnDistance() const {
   return furthest;
 }
 
+std::optional<RoadPose> RoadRespawn::returnPose() const {
+  const CoursePath* path = activePath();
+  if (path == nullptr || path->points.size() < 2) {
+    return std::nullopt;
+  }
+  return roadPoseAt(*path, returnDistance());
+}
+
+void RoadRespawn::noteReturned() {
+  returnedFrame_ = engine().time().frameCount;
+}
+
+bool RoadRespawn::returnedThisFrame() const {
+  return returnedFrame_ == engine().time().frameCount;
+}
+
 bool RoadRespawn::Respawn() {
   const GameTasksController* controller = GameTasksController::Instance.get();
   rw::GameObject* vehicle = controller != nullptr ? controller->selectedVehicle.get() : nullptr;
-  const CoursePath* path = activePath();
-  if (vehicle == nullptr || path == nullptr || path->points.size() < 2) {
+  const std::optional<RoadPose> back = returnPose();
+  if (vehicle == nullptr || !back) {
     engine().log().warning("Nothing to return to the road: no vehicle or no road");
     return false;
   }
-  const RoadPose pose = roadPoseAt(*path, returnDistance());
+  if (returnedThisFrame()) {
+    // Already put back in this frame (a checkpoint return, say): it is where it should be.
+    return true;
+  }
+  noteReturned();
+  const RoadPose& pose = *back;
   const float groundHeight = 0.0F;
   vehicle->transform().setPosition({pose.position.x, groundHeight + dropHeight, pose.position.y});
   vehicle->transform().setEulerAngles({0.0F, pose.heading, 0.0F});

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
+#include <optional>
 
 #include "engine/core/component.hpp"
 
@@ -36,12 +38,20 @@ class RoadRespawn : public rw::Component {
   bool Respawn();
   /// Distance along the road of the place `Respawn` returns to (0 without a road).
   [[nodiscard]] float returnDistance() const;
+  /// Where `Respawn` would put the vehicle now (its height is `dropHeight`); empty without a road.
+  [[nodiscard]] std::optional<RoadPose> returnPose() const;
+
+  /// Records that the vehicle was put back in this frame, here or by a checkpoint return: a
+  /// second return in the same frame is refused, so the vehicle never jumps twice.
+  void noteReturned();
+  [[nodiscard]] bool returnedThisFrame() const;
 
   void update() override;
 
  private:
   [[nodiscard]] const CoursePath* activePath() const;
   float tippedFor_ = 0.0F;
+  std::optional<std::uint64_t> returnedFrame_;
 };
 
 }  // namespace ringway

@@ -43,6 +43,7 @@ const std::map<std::string, std::string>& unplaced() {
   static const std::map<std::string, std::string> list = {
       // Made from a template when it is needed, so in no scene as built.
       {"ExitButtonMainMenuHandler", "the main menu's exit dialog, made when the back key asks to quit"},
+      {"StarFxParticles", "the level-complete confetti and star sparks, made by vfxController as it shows"},
       // Engine building blocks the scenes have no use for yet.
       {"CapsuleCollider", "engine shape; the scenes use boxes"},
       {"MeshCollider", "engine shape; the scenes use boxes"},
@@ -59,19 +60,13 @@ const std::map<std::string, std::string>& unplaced() {
       {"Autopilot", "added to the player's vehicle by the demo and by scenarios ('autopilot on')"},
       // Held back on purpose.
       {"DemoScript", "the demo's driver, made by the demo run"},
-      {"ScoreCounterTwo", "counts on game time, which the result screens stop; the HUD shows coins itself"},
-      {"vfxController", "a designer's selector of star effects: in play it would override the stars earned"},
       {"SkyBoxChanger", "the scenes have no sky materials to choose from"},
-      {"DragMouseOrbit",
-       "needs pointer-down and pointer-up events no widget sends; AimCamera orbits instead"},
       {"BackHandler", "the generic back key; every scene has its own handler"},
       // Still to be placed, each by the work that owns its screen.
-      {"CheckPointHandler", "checkpoint returns in the task levels: the play interface work"},
       {"PlanarRealtimeReflection", "real-time reflections: the renderer work"},
       {"RealtimeReflections", "real-time reflections: the renderer work"},
       {"WetRoadReflection", "real-time reflections: the renderer work"},
       {"TyreSpin", "turning props of the garage stage: the world work"},
-      {"StartGame", "play countdown: not placed yet"},
   };
   return list;
 }

@@ -8,10 +8,15 @@
 #include "content/asset_folder.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/driving/collision_and_trigger_handler.hpp"
 #include "game/effects/animate_tiled_texture.hpp"
 #include "game/effects/star_fx_controller.hpp"
+#include "game/effects/star_fx_particles.hpp"
+#include "game/effects/vfx_controller.hpp"
+#include "game/shell/pref_keys.hpp"
 #include "game/shell/scene_names.hpp"
+#include "game/tasks/game_tasks_controller.hpp"
 #include "game/tasks/task_timer.hpp"
 #include "tests/content/menu_scenes/menu_scene_fixture.hpp"
 
@@ -93,6 +98,58 @@ TEST_F(GameplayEffectsTest, TheTimeLeftAtTheFinishSetsHowManyStarsShow) {
     relay->triggerCallBack.invoke();
     EXPECT_EQ(reveal->ea, c.stars) << "with " << c.timeLeft << " left";
   }
+}
+
+TEST_F(GameplayEffectsTest, TheCompleteScreenCelebratesWithTheStarsEarnedNotTheChoosersOwnCount) {
+  prefs().setInt(keys::TutorialSeen, 1);
+  openLevel();
+  auto* relay = component<CollisionAndTriggerHandler>("/TaskLevels/TaskLevel1/Destination");
+  auto* timer = component<TaskTimer>("GameController");
+  auto* reveal = component<starFxController>("ResultStars");
+  auto* chooser = component<vfxController>("ResultEffects");
+  ASSERT_NE(relay, nullptr);
+  ASSERT_NE(timer, nullptr);
+  ASSERT_NE(reveal, nullptr);
+  ASSERT_NE(chooser, nullptr);
+  EXPECT_TRUE(engine().findWithTag(vfxController::EffectsTag).empty()) << "nothing before the finish";
+
+  // Two stars' worth of time left: the chooser starts at three, which must not win.
+  timer->CurrentTime = 9000.0F;
+  relay->triggerCallBack.invoke();
+  ASSERT_EQ(reveal->ea, 2);
+  for (int i = 0; i < 60 * 4 && !active("GameCompleteScreen"); ++i) {
+    frames(1);
+  }
+  ASSERT_TRUE(active("GameCompleteScreen"));
+  frames(2);
+  EXPECT_EQ(chooser->currentLevel, 2);
+  EXPECT_EQ(reveal->ea, 2);
+  const auto effects = engine().findWithTag(vfxController::EffectsTag);
+  ASSERT_EQ(effects.size(), 2U) << "one background effect and one star effect";
+  auto* confetti = component<StarFxParticles>("/Canvas/GameCompleteScreen/Confetti");
+  auto* sparks = component<StarFxParticles>("/Canvas/GameCompleteScreen/ResultStars/StarSparks");
+  ASSERT_NE(confetti, nullptr);
+  ASSERT_NE(sparks, nullptr);
+
+  // The screen holds game time: the pieces move on real time all the same, and the reveal shows
+  // exactly the stars earned.
+  auto* piece = confetti->pieces.front()->gameObject().getComponent<rw::ui::RectTransform>();
+  ASSERT_NE(piece, nullptr);
+  const glm::vec2 before = piece->anchoredPosition;
+  frames(90);
+  EXPECT_LT(engine().timeScale(), 0.01F);
+  EXPECT_NE(piece->anchoredPosition, before);
+  int shown = 0;
+  for (const rw::ObjectHandle& star : reveal->starFX) {
+    shown += star.get()->activeSelf() ? 1 : 0;
+  }
+  EXPECT_EQ(shown, 2);
+
+  // A second choice replaces the effects instead of piling them up.
+  chooser->ChangedBgFx(1);
+  frames(1);
+  EXPECT_EQ(engine().findWithTag(vfxController::EffectsTag).size(), 2U);
+  EXPECT_EQ(reveal->ea, 2);
 }
 
 }  // namespace

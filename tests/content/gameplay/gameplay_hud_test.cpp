@@ -4,16 +4,20 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/input.hpp"
+#include "engine/physics/collision.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/ui_group.hpp"
 #include "game/interface/hud_countdown_alarm.hpp"
+#include "game/interface/start_game.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "game/shell/scene_names.hpp"
 #include "game/tasks/game_tasks_controller.hpp"
 #include "game/tasks/nitro_charge.hpp"
 #include "game/tasks/rings_management.hpp"
+#include "game/tasks/score_counter_two.hpp"
 #include "game/tasks/task_timer.hpp"
+#include "game/tasks/trip_figures.hpp"
 #include "tests/content/menu_scenes/menu_scene_fixture.hpp"
 #include "vehicle/vehicle_controller.hpp"
 
@@ -31,6 +35,13 @@ class GameplayHudTest : public testing::MenuSceneFixture {
     ASSERT_EQ(engine().scenes().activeName(), scenes::GamePlay);
     controller = GameTasksController::Instance.get();
     ASSERT_NE(controller, nullptr);
+  }
+  /// Runs the start countdown out at once: the clock and the vehicle wait for it.
+  void skipStartCountdown() {
+    auto* countdown = component<StartGame>("CountdownPanel");
+    ASSERT_NE(countdown, nullptr);
+    countdown->timeLeft = -1.0F;
+    frames(2);
   }
   GameTasksController* controller = nullptr;
 };
@@ -74,7 +85,7 @@ TEST_F(GameplayHudTest, TheCountdownTurnsRedAtTheHurryWarningAndIsCalmBefore) {
   ASSERT_NE(timer, nullptr);
   const auto* countdown = component<rw::ui::Text>("TimerText");
   ASSERT_NE(countdown, nullptr);
-  frames(1);
+  skipStartCountdown();
   EXPECT_FALSE(alarm->urgent());
   EXPECT_EQ(countdown->color, alarm->calmColour);
 
@@ -108,6 +119,38 @@ TEST_F(GameplayHudTest, RingsReadPassedOfTotalAndAPassShowsTheBurstAndTheReward)
   EXPECT_FALSE(active("RingReward"));
 }
 
+TEST_F(GameplayHudTest, TheTripReadoutRollsUpToTheMetresDrivenTheKnocksAndTheCoins) {
+  openLevel();
+  auto* trip = component<TripFigures>("TripPanel");
+  auto* counter = component<ScoreCounterTwo>("TripPanel");
+  rw::GameObject* vehicle = controller->selectedVehicle.get();
+  ASSERT_NE(trip, nullptr);
+  ASSERT_NE(counter, nullptr);
+  auto* knocks = vehicle->getComponent<VehicleKnocks>();
+  ASSERT_NE(knocks, nullptr);
+
+  const glm::vec3 from = vehicle->transform().position();
+  for (int i = 1; i <= 10; ++i) {  // ten metres, a metre a frame
+    vehicle->transform().setPosition(from + glm::vec3(0.0F, 0.0F, static_cast<float>(i)));
+    frames(1);
+  }
+  vehicle->transform().setPosition(from + glm::vec3(300.0F, 0.0F, 10.0F));  // a return to the road
+  frames(1);
+  EXPECT_NEAR(trip->metres(), 10.0F, 0.01F);
+
+  rw::physics::Collision bump;
+  bump.relativeVelocity = {0.0F, 0.0F, 2.0F};  // a touch, not a knock
+  knocks->onCollisionEnter(bump);
+  bump.relativeVelocity = {6.0F, 0.0F, 0.0F};
+  knocks->onCollisionEnter(bump);
+  controller->TotalScore += 100;  // a ring's coins
+  frames(120);
+  EXPECT_EQ(counter->score, 10);
+  EXPECT_EQ(text("TripDistance"), "10");
+  EXPECT_EQ(text("TripKnocks"), "1");
+  EXPECT_EQ(text("TripCoins"), "100") << "rolled up one a frame";
+}
+
 TEST_F(GameplayHudTest, HintsHoldTheCountdownUntilAnsweredAndShowOncePerInstall) {
   openLevel(false);
   auto* timer = controller->TimeController.get();
@@ -123,6 +166,10 @@ TEST_F(GameplayHudTest, HintsHoldTheCountdownUntilAnsweredAndShowOncePerInstall)
   frames(2);
   EXPECT_EQ(engine().findAny("TutorialUI"), nullptr);
   EXPECT_EQ(prefs().getInt(keys::TutorialSeen), 1);
+  EXPECT_TRUE(active("CountdownText")) << "the 3-2-1 comes after the hints";
+  frames(60);
+  EXPECT_FLOAT_EQ(timer->CurrentTime, 18000.0F) << "and the clock waits for it too";
+  skipStartCountdown();
   frames(60);
   EXPECT_LT(timer->CurrentTime, 18000.0F - 30.0F) << "the countdown runs once the hints are done";
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <glm/glm.hpp>
 
+#include "engine/core/input.hpp"
+#include "engine/physics/install_physics.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "game/driving/checkpoint_triggers.hpp"
 #include "game/driving/rough_ground.hpp"
@@ -101,6 +103,54 @@ TEST_F(GameplayWayFindingTest, AFallOrALongRollOverReturnsToTheRoadOnItsOwn) {
   EXPECT_LT(glm::length(glm::vec2(p.x, p.z) - path->pointAt(path->nearestDistance({p.x, p.z}))), 2.0F)
       << "back on the road";
   EXPECT_GT(vehicle->transform().up().y, 0.9F);
+}
+
+TEST_F(GameplayWayFindingTest, DrivingOffTheEdgeOfTheCountryReturnsOnceToTheLastRingThenToTheCheckpoint) {
+  rw::physics::installPhysics(engine());  // the edge is a trigger volume
+  openLevel();
+  auto* respawn = component<RoadRespawn>("GameController");
+  auto* body = vehicle->getComponent<rw::physics::RigidBody>();
+  rw::GameObject* edge = object("/TaskLevels/TaskLevel1/BoundaryEast");
+  auto* checker = component<Checker>("/TaskLevels/TaskLevel1/Checkpoint1");
+  ASSERT_NE(respawn, nullptr);
+  ASSERT_NE(body, nullptr);
+  ASSERT_NE(edge, nullptr);
+  ASSERT_NE(checker, nullptr);
+  const glm::vec3 s = object("/TaskLevels/TaskLevel1/PlayerStart")->transform().position();
+  const glm::vec3 c = checker->transform().position();
+  const float startAt = path->nearestDistance({s.x, s.z});
+  const float checkpointAt = path->nearestDistance({c.x, c.z});
+
+  // Into the edge at speed, with R pressed in the same frame: one return, not two, and at rest.
+  const auto driveOff = [&] {
+    frames(1);  // the return point follows the progress made
+    log().markRead();
+    vehicle->transform().setPosition(edge->transform().position() + glm::vec3(0.0F, -89.0F, 0.0F));
+    body->setVelocity({30.0F, 0.0F, 0.0F});
+    engine().input().pressKey(rw::Key::R);
+    frames(2);
+    EXPECT_TRUE(log().containsSinceMark("Position is Changed."));
+    EXPECT_FALSE(log().containsSinceMark("Vehicle back on the road")) << "one return a frame";
+    EXPECT_TRUE(active("BlackOut"));
+    EXPECT_TRUE(body->isKinematic()) << "held for a moment";
+    frames(70);
+    EXPECT_FALSE(body->isKinematic());
+    EXPECT_LT(glm::length(body->velocity()), 2.0F) << "the speed it left with is gone";
+  };
+  driveOff();
+  expectOnTheRoadAt(startAt);
+
+  rings->TriggeredWithCar();
+  const glm::vec3 ring = rings->ringsArray[0].get()->transform().position();
+  driveOff();
+  expectOnTheRoadAt(path->nearestDistance({ring.x, ring.z}));
+  EXPECT_NEAR(path->nearestDistance({vehicle->transform().position().x, vehicle->transform().position().z}),
+              respawn->returnDistance(), 1.5F)
+      << "where Reset would have put it";
+
+  checker->CheckPointReached = true;
+  driveOff();
+  expectOnTheRoadAt(checkpointAt);
 }
 
 TEST_F(GameplayWayFindingTest, TheGuidePointsAtEachRingInTurnThenAtTheFinish) {
