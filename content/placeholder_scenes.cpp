@@ -2,6 +2,7 @@
 #include "content/scene_builders.hpp"
 #include "content/widgets.hpp"
 #include "game/shell/ads_test_scene_handler.hpp"
+#include "game/shell/scene_back_handlers.hpp"
 
 // The advertising test screen holds what the scene flow needs today.
 
@@ -19,6 +20,8 @@ void buildAdsTestScene(rw::Scene& scene) {
   place(back.gameObject(), {0.0F, 1.0F}, {100.0F, -44.0F}, {150.0F, 48.0F});
   back.onClick.addCall<AdsTestSceneHandler>(handler.gameObject().handle(),
                                             &AdsTestSceneHandler::BackButtonPressed);
+  // The back key of a screen with no handler of its own goes straight to the main menu.
+  scene.create("BackHandler").addComponent<BackHandler>();
 }
 
 }  // namespace ringway::content

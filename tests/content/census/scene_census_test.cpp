@@ -61,7 +61,6 @@ const std::map<std::string, std::string>& unplaced() {
       // Held back on purpose.
       {"DemoScript", "the demo's driver, made by the demo run"},
       {"SkyBoxChanger", "the scenes have no sky materials to choose from"},
-      {"BackHandler", "the generic back key; every scene has its own handler"},
       // Still to be placed, each by the work that owns its screen.
       {"PlanarRealtimeReflection", "real-time reflections: the renderer work"},
       {"RealtimeReflections", "real-time reflections: the renderer work"},
