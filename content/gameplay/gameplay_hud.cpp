@@ -4,6 +4,7 @@
 #include "content/widgets.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/prefs/preference_store.hpp"
+#include "engine/ui/key_shortcut.hpp"
 #include "game/driving/gameplay_screens_handler.hpp"
 #include "game/driving/vehicle_value_changer.hpp"
 #include "game/interface/hud_countdown_alarm.hpp"
@@ -79,6 +80,9 @@ void buildHud(rw::Scene& scene, rw::GameObject& hud, const HudBindings& bind) {
   rw::ui::Button& pause =
       iconButton(hud, "PauseButton", "ui/icons/pause", {0.0F, 1.0F}, {50.0F, -50.0F}, 70.0F);
   pause.onClick.addCall<GameplayScreensHandler>(bind.screens, &GameplayScreensHandler::PauseButtonPressed);
+  // P pauses too: Escape opens the exit dialog, so a player on a keyboard had no way to the pause
+  // menu and its look-around mode.
+  pause.gameObject().addComponent<rw::ui::KeyShortcut>().key = rw::Key::P;
   rw::ui::Button& reset =
       iconButton(hud, "ResetCarButton", "ui/icons/reset", {0.0F, 1.0F}, {130.0F, -50.0F}, 70.0F);
   // Reset returns the vehicle to the road at the last ring passed, facing along it.

@@ -195,7 +195,7 @@ void buildInterface(rw::Scene& scene) {
                                    {"Home", "HomeButtonPressed"}});
   rw::ui::Text& keys =
       label(paused, "KeyGuide",
-            "Arrows/WASD drive   |   Space brake   |   N nitro   |   R back to road   |   Esc menu");
+            "Arrows/WASD drive  |  Space brake  |  N nitro  |  R back to road  |  P pause  |  Esc menu");
   place(keys.gameObject(), {0.5F, 0.5F}, {0.0F, 20.0F}, {800.0F, 50.0F});
   keys.fontSize = 22.0F;
   auto& earned = hud.addComponent<LevelCoinsEarned>();
