@@ -182,18 +182,32 @@ TEST_F(GameplayWayFindingTest, TheGuidePointsAtEachRingInTurnThenAtTheFinish) {
 }
 
 TEST_F(GameplayWayFindingTest, TheGrassBesideTheRoadSlowsTheVehicleAndTheRoadDoesNot) {
+  // Without a physics world the body never moves and reads at rest, and the test would pass
+  // whatever the rough ground did.
+  rw::physics::installPhysics(engine());
   openLevel();
   auto* rough = component<RoughGround>("/TaskLevels/TaskLevel1/Road");
   ASSERT_NE(rough, nullptr);
   auto* body = vehicle->getComponent<rw::physics::RigidBody>();
   ASSERT_NE(body, nullptr);
-  vehicle->transform().setPosition({80.0F, 0.6F, 20.0F});
-  vehicle->transform().setEulerAngles({0.0F, 0.0F, 0.0F});
-  body->setVelocity({0.0F, 0.0F, 30.0F});
-  frames(90);
+  const auto coastAt = [&](glm::vec3 from, float heading) {
+    vehicle->transform().setPosition(from);
+    vehicle->transform().setEulerAngles({0.0F, heading, 0.0F});
+    const float h = glm::radians(heading);
+    body->setVelocity(glm::vec3(std::sin(h), 0.0F, std::cos(h)) * 30.0F);
+    frames(90);
+    const glm::vec3 v = body->velocity();
+    return glm::length(glm::vec2(v.x, v.z)) * 3.6F;
+  };
+
+  const float onGrass = coastAt({80.0F, 0.6F, 20.0F}, 0.0F);
   EXPECT_TRUE(rough->offRoad());
-  const glm::vec3 v = body->velocity();
-  EXPECT_LT(glm::length(glm::vec2(v.x, v.z)) * 3.6F, rough->roughSpeed + 8.0F);
+  EXPECT_LT(onGrass, rough->roughSpeed + 8.0F) << "the grass takes the speed above its limit";
+
+  const RoadPose pose = roadPoseAt(*path, 40.0F);
+  const float onRoad = coastAt({pose.position.x, 0.6F, pose.position.y}, pose.heading);
+  EXPECT_FALSE(rough->offRoad());
+  EXPECT_GT(onRoad, rough->roughSpeed + 20.0F) << "the road keeps it";
 }
 
 TEST(RoughGroundVelocity, SlowsOnlyTheHorizontalSpeedAboveTheLimit) {
