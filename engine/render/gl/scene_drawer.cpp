@@ -173,6 +173,7 @@ void SceneDrawer::drawSky(const ViewParams& view, TextureResolver& textures) {
   api_->Uniform3fv(sky_.uniform("uSunDirection"), 1, glm::value_ptr(sun_.direction));
   const bool own = view.environment.has_value();
   api_->Uniform1i(sky_.uniform("uHasEnvironment"), own ? 1 : 0);
+  api_->Uniform1i(sky_.uniform("uHaze"), own && view.environment->hasFog() ? 1 : 0);
   api_->Uniform1f(sky_.uniform("uExposure"),
                   own && sky.hasFloat("_Exposure") ? sky.getFloat("_Exposure") : 1.0F);
   if (own) {
