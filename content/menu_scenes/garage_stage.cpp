@@ -117,15 +117,18 @@ void buildShowroom(rw::Scene& scene, rw::GameObject& stage, const MainMenuBuild&
   floorLook->setMainTexture("textures/showroom_floor");
   floorLook->setMainTextureScale({8.0F, 8.0F});
   floorLook->setFloat("_GlossMapScale", 0.6F);
-  // The polished tiles mirror the vehicle, the turntable and the room (at the quality levels that
-  // draw reflections; below them the floor is plain).
+  // The polished tiles mirror the vehicle, the turntable and the room, at High only: the second
+  // drawing of the room doubled the menu's frame at Medium on the software rasteriser (12 to 25 ms
+  // at 1280 x 720), at any size of its picture.
   floorLook->setTexture("_ReflectionTex", "");
   floorLook->setFloat("_ReflectionStrength", 0.22F);
   rw::GameObject& floor = scene.create("ShowroomFloor", &room);
   floor.transform().localPosition = {0.0F, -0.06F, 0.0F};
   floor.transform().localScale = {36.0F, 1.0F, 36.0F};
   meshOn(floor, rw::render::MeshKind::Plane, floorLook).castShadows = false;
-  floor.addComponent<PlanarRealtimeReflection>().m_TextureResolution = 512;
+  auto& mirror = floor.addComponent<PlanarRealtimeReflection>();
+  mirror.m_TextureResolution = 512;
+  mirror.minimumQuality = 2;
 
   // The sky through the windows, a different one each time the menu opens.
   auto& skies = scene.create("ShowroomSky", &room).addComponent<SkyBoxChanger>();

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/engine.hpp"
+#include "engine/platform/platform.hpp"
 #include "engine/render/mesh_data.hpp"
 #include "engine/render/quality_levels.hpp"
 #include "engine/render/skybox.hpp"
@@ -87,7 +88,8 @@ void PlanarRealtimeReflection::willRenderObject(const rw::render::CameraView& cu
   auto* renderer = gameObject().getComponent<rw::render::MeshRenderer>();
   const rw::render::Camera* currentCamera = current.camera.get();
   if (!isActiveAndEnabled() || renderer == nullptr || renderer->sharedMaterial() == nullptr ||
-      !renderer->isActiveAndEnabled() || currentCamera == nullptr) {
+      !renderer->isActiveAndEnabled() || currentCamera == nullptr ||
+      engine().platform().qualityLevel() < minimumQuality) {
     return;
   }
   const std::optional<MeshPoint> vertex = firstVertex();

@@ -41,6 +41,10 @@ class PlanarRealtimeReflection : public rw::Component, public rw::render::WillRe
   std::vector<std::pair<rw::Handle<rw::render::Camera>, rw::Handle<rw::render::Camera>>> m_ReflectionCameras;
   rw::render::RenderTextureRef m_ReflectionTexture;
   int m_OldReflectionTextureSize = 0;
+  /// The lowest quality level (an index of `rw::render::QualityLevels`) at which this surface
+  /// draws its reflection; below it the surface keeps whatever picture it last had, if any. A
+  /// decorative mirror whose cost outweighs it at Medium asks for High.
+  int minimumQuality = 0;
   /// Set while any surface draws its reflection, so that reflections never draw reflections.
   static bool s_InsideRendering;
 

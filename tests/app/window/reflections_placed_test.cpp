@@ -104,7 +104,7 @@ class ReflectionsPlacedTest : public ::testing::Test {
 };
 
 TEST_F(ReflectionsPlacedTest, TheShowroomHasARandomSkyAMirroredFloorAGleamingVehicleAndTurningWheels) {
-  play(Medium, scenes::MainMenu, 0, 20);
+  play(High, scenes::MainMenu, 0, 20);
   const rw::render::RenderWorld* world = rw::render::renderWorld(session_->engine());
   ASSERT_NE(world, nullptr);
 
@@ -154,10 +154,10 @@ TEST_F(ReflectionsPlacedTest, TheShowroomHasARandomSkyAMirroredFloorAGleamingVeh
 TEST_F(ReflectionsPlacedTest, EachQualityLevelDrawsTheMirrorsItAllowsAtTheSizeItAllows) {
   struct Case {
     int quality;
-    int floorSize;  // the showroom floor asks for 512
+    int floorSize;  // the showroom floor asks for 512, at High only
     int roadSize;   // the wet road asks for 512
   };
-  for (const Case c : {Case{Low, 0, 0}, Case{Medium, 256, 256}, Case{High, 512, 512}}) {
+  for (const Case c : {Case{Low, 0, 0}, Case{Medium, 0, 256}, Case{High, 512, 512}}) {
     SCOPED_TRACE("quality " + std::to_string(c.quality));
     play(c.quality, scenes::MainMenu, 0, 4);
     EXPECT_EQ(mirrorSize(find<PlanarRealtimeReflection>("ShowroomFloor")), c.floorSize);
