@@ -34,6 +34,10 @@ struct QualityLevel {
   /// Share of the size a planar reflection asks for that its picture is drawn at, 0 to 1 (a
   /// mirror on a floor or wet road is seen blurred by the surface anyway).
   float reflectionScale = 1.0F;
+  /// Glossy surfaces without a cube map of their own take the nearest reflection probe's. On the
+  /// software rasteriser sampling a cube map drawn in the same frame across many surfaces stalls
+  /// its threads: the showroom's probe took the menu from 10 to 25 ms at Medium.
+  bool probeReflections = false;
 };
 
 /// The game's quality levels, lowest first, chosen by what they cost on Mesa's software
@@ -49,9 +53,9 @@ struct QualityLevel {
 ///   Its anti-aliasing is one pass over the finished image rather than multisampling, which the
 ///   rasteriser pays for in full on every sample (4x tripled a level's frame time).
 inline constexpr std::array<QualityLevel, 3> QualityLevels{{
-    {"Low", 0.5F, 0, false, 1, 0, 0.0F, false, 0.45F, false, 0.0F},
-    {"Medium", 1.0F, 0, false, 2, 1024, 30.0F, true, 0.75F, false, 0.5F},
-    {"High", 1.0F, 0, true, 4, 2048, 50.0F, true, 1.0F, true, 1.0F},
+    {"Low", 0.5F, 0, false, 1, 0, 0.0F, false, 0.45F, false, 0.0F, false},
+    {"Medium", 1.0F, 0, false, 2, 1024, 30.0F, true, 0.75F, false, 0.5F, false},
+    {"High", 1.0F, 0, true, 4, 2048, 50.0F, true, 1.0F, true, 1.0F, true},
 }};
 
 /// The level `index` stands for, held within the table.

@@ -369,7 +369,7 @@ void SceneDrawer::drawPending(const Pending& pending, const ViewParams& view, co
     // The nearest probe's cube map lights glossy surfaces that bring none, except mirrors (a
     // polished floor, a wet road): their own planar reflection shows the same surroundings, and a
     // cube map lookup across a floor filling half the screen would double what its pixels cost.
-    if (cube.id == 0 && !scene.probes.empty() && glossOf(material) >= MinProbeGloss &&
+    if (cube.id == 0 && view.probes && !scene.probes.empty() && glossOf(material) >= MinProbeGloss &&
         !material.hasProperty(ReflectionTexProperty)) {
       const glm::vec3 centre(item.world[3]);
       const ProbeItem* nearest = &scene.probes.front();
