@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Writes the world's tiling textures to assets/textures/: ground, road, kerb, banner, bark,
-leaves, rock, wall, roof and sign faces.
+leaves, rock, wall, roof and sign faces, and the sky pictures.
 
 Every texture tiles (value noise on a wrapped lattice) and comes from a fixed seed, so a run
 rebuilds the same bytes. Sizes stay modest (256 or 512 pixels): they repeat across the ground
@@ -296,6 +296,121 @@ def showroom_wall():
     return base
 
 
+# The sky pictures: panoramas around the viewer (longitude across, latitude down, zenith on the
+# top row, the horizon on the middle one). The renderer hazes the band at the horizon into the
+# level's fog and adds the sun where the level's light comes from, so the pictures hold the
+# gradient, the clouds and the stars only. The colours are those of the times of day in
+# content/world/time_of_day.cpp: keep the two in step.
+SKY_WIDTH, SKY_HEIGHT = 1024, 512
+
+
+def sky_panorama(seed, zenith, horizon, below, cloud_amount, cloud_light, cloud_dark, stars=0):
+    """One sky: `zenith` to `horizon` (RGB 0..1), clouds on a flat layer overhead covering about
+    `cloud_amount` of the sky, lit `cloud_light` on top and `cloud_dark` underneath, and `stars`
+    points of light; `below` fills the lower half (never seen past the ground and the fog)."""
+    noise_size = 256
+    coarse = fractal(noise_size, seed, (4, 8, 16), (0.55, 0.3, 0.15)).load()
+    fine = fractal(noise_size, seed + 1, (16, 32, 64), (0.5, 0.3, 0.2)).load()
+
+    def sample(pixels, u, v):
+        # Bilinear, wrapping: the noise tiles.
+        u, v = u % noise_size, v % noise_size
+        x0, y0 = int(u), int(v)
+        fx, fy = u - x0, v - y0
+        x1, y1 = (x0 + 1) % noise_size, (y0 + 1) % noise_size
+        top = pixels[x0, y0] * (1 - fx) + pixels[x1, y0] * fx
+        bottom = pixels[x0, y1] * (1 - fx) + pixels[x1, y1] * fx
+        return (top * (1 - fy) + bottom * fy) / 255.0
+
+    def smooth(edge0, edge1, x):
+        t = min(max((x - edge0) / (edge1 - edge0), 0.0), 1.0)
+        return t * t * (3 - 2 * t)
+
+    half = SKY_HEIGHT // 2
+    image = Image.new("RGB", (SKY_WIDTH, SKY_HEIGHT), tuple(int(c * 255) for c in below))
+    pixels = image.load()
+    for y in range(half):
+        up = math.sin((0.5 - (y + 0.5) / SKY_HEIGHT) * math.pi)
+        base = [h + (z - h) * up ** 0.55 for z, h in zip(zenith, horizon)]
+        fade = smooth(0.02, 0.2, up)
+        for x in range(SKY_WIDTH):
+            colour = base
+            if cloud_amount > 0.0 and fade > 0.0:
+                angle = (x + 0.5) / SKY_WIDTH * 2.0 * math.pi
+                # The layer seen in this direction, squeezed toward the horizon.
+                reach = 0.55 / (up + 0.08)
+                u = math.sin(angle) * reach * noise_size
+                v = math.cos(angle) * reach * noise_size
+                density = sample(coarse, u, v) * 0.7 + sample(fine, u * 2.3 + 41, v * 2.3 + 17) * 0.3
+                # Summed noise gathers about one half: stretched, its share above a threshold
+                # follows the cloud amount.
+                density = min(max((density - 0.5) * 2.6 + 0.5, 0.0), 1.0)
+                cover = smooth(1.0 - cloud_amount - 0.1, 1.0 - cloud_amount + 0.15, density) * fade
+                shade = smooth(0.3, 0.9, density)
+                cloud = [l + (d - l) * shade for l, d in zip(cloud_light, cloud_dark)]
+                colour = [c + (k - c) * cover * 0.92 for c, k in zip(colour, cloud)]
+            pixels[x, y] = tuple(min(255, int(c * 255 + 0.5)) for c in colour)
+    # The lower half: the horizon colour fading into the ground's.
+    for y in range(half, SKY_HEIGHT):
+        t = min((y - half) / (SKY_HEIGHT * 0.08), 1.0)
+        colour = tuple(int((h + (b - h) * t) * 255 + 0.5) for h, b in zip(horizon, below))
+        for x in range(SKY_WIDTH):
+            pixels[x, y] = colour
+    if stars:
+        rng = random.Random(seed * 7 + 3)
+        draw = ImageDraw.Draw(image)
+        for _ in range(stars):
+            # Even over the dome: the sine of the elevation is uniform.
+            up = rng.uniform(0.06, 1.0)
+            x = rng.randrange(SKY_WIDTH)
+            y = int((0.5 - math.asin(up) / math.pi) * SKY_HEIGHT)
+            bright = rng.random() ** 3
+            level = int(120 + 135 * bright * min(up * 4.0, 1.0))
+            tint = rng.choice(((1.0, 1.0, 1.0), (1.0, 0.93, 0.82), (0.85, 0.9, 1.0)))
+            colour = tuple(int(level * t) for t in tint)
+            if bright > 0.85:
+                draw.ellipse((x - 1, y - 1, x + 1, y + 1), fill=colour)
+            else:
+                draw.point((x, y), fill=colour)
+    return image
+
+
+def sky_morning():
+    """A low sun's pale, warm morning with a few small clouds."""
+    return sky_panorama(31, (0.32, 0.52, 0.8), (0.92, 0.84, 0.76), (0.5, 0.46, 0.4), 0.2,
+                        (1.0, 0.95, 0.9), (0.8, 0.74, 0.72))
+
+
+def sky_clear():
+    """A clear day at noon: deep blue overhead, fair-weather clouds."""
+    return sky_panorama(32, (0.22, 0.45, 0.82), (0.7, 0.8, 0.92), (0.4, 0.42, 0.4), 0.3,
+                        (1.0, 1.0, 1.0), (0.78, 0.8, 0.86))
+
+
+def sky_hazy():
+    """A hazy afternoon: a paler blue and more cloud."""
+    return sky_panorama(33, (0.2, 0.42, 0.78), (0.74, 0.8, 0.88), (0.42, 0.42, 0.4), 0.45,
+                        (0.98, 0.98, 0.97), (0.72, 0.74, 0.8))
+
+
+def sky_dusk():
+    """Dusk: an orange horizon under a deep blue, clouds lit pink from below."""
+    return sky_panorama(34, (0.16, 0.22, 0.45), (0.98, 0.62, 0.38), (0.35, 0.25, 0.2), 0.35,
+                        (0.98, 0.7, 0.62), (0.42, 0.34, 0.45))
+
+
+def sky_overcast():
+    """A grey day: cloud nearly everywhere."""
+    return sky_panorama(35, (0.5, 0.54, 0.6), (0.7, 0.72, 0.75), (0.4, 0.4, 0.4), 0.9,
+                        (0.78, 0.8, 0.83), (0.56, 0.58, 0.62))
+
+
+def sky_night():
+    """A clear night with stars, a little lighter toward the horizon."""
+    return sky_panorama(36, (0.02, 0.03, 0.08), (0.1, 0.13, 0.22), (0.05, 0.05, 0.07), 0.12,
+                        (0.16, 0.18, 0.26), (0.06, 0.07, 0.12), stars=1400)
+
+
 TEXTURES = {
     "grass": grass,
     "dirt": dirt,
@@ -316,6 +431,12 @@ TEXTURES = {
     "nitro": nitro,
     "showroom_floor": showroom_floor,
     "showroom_wall": showroom_wall,
+    "sky_morning": sky_morning,
+    "sky_clear": sky_clear,
+    "sky_hazy": sky_hazy,
+    "sky_dusk": sky_dusk,
+    "sky_overcast": sky_overcast,
+    "sky_night": sky_night,
 }
 
 

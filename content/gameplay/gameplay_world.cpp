@@ -4,7 +4,6 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "engine/render/render_device.hpp"
 #include "game/effects/wet_road_reflection.hpp"
 #include "vehicle/chase_camera.hpp"
 
@@ -25,18 +24,16 @@ void buildWorld(rw::Scene& scene) {
   // The chase camera finds its target when the chosen vehicle is activated (see the HUD step).
   camera.addComponent<rw::vehicle::VehicleChaseCamera>();
 
-  // The levels whose road is wet (every fifth, by the level file) mirror the scene in it. Only runs
-  // that draw have it.
-  if (rw::render::renderDevice(scene.engine()) != nullptr) {
-    auto& wet = scene.create("WetRoadReflection").addComponent<WetRoadReflection>();
-    // Dark, glossy asphalt whose markings still show through the mirror image.
-    wet.wetMaterial = rw::render::makeMaterial("WetRoad");
-    wet.wetMaterial->setMainTexture("textures/road");
-    wet.wetMaterial->setMainTextureScale({1.0F, 4.0F});
-    wet.wetMaterial->setColor({0.55F, 0.57F, 0.62F, 1.0F});
-    wet.wetMaterial->setFloat("_GlossMapScale", 0.9F);
-    wet.wetMaterial->setFloat("_ReflectionStrength", 0.4F);
-  }
+  // The levels whose road is wet (every fifth, by the level file) mirror the scene in it. A run
+  // that draws nothing switches it off as it starts.
+  auto& wet = scene.create("WetRoadReflection").addComponent<WetRoadReflection>();
+  // Dark, glossy asphalt whose markings still show through the mirror image.
+  wet.wetMaterial = rw::render::makeMaterial("WetRoad");
+  wet.wetMaterial->setMainTexture("textures/road");
+  wet.wetMaterial->setMainTextureScale({1.0F, 4.0F});
+  wet.wetMaterial->setColor({0.55F, 0.57F, 0.62F, 1.0F});
+  wet.wetMaterial->setFloat("_GlossMapScale", 0.9F);
+  wet.wetMaterial->setFloat("_ReflectionStrength", 0.4F);
 }
 
 }  // namespace ringway::content::gameplay

@@ -5,18 +5,23 @@
 #include "content/figures/vehicle_figures.hpp"
 #include "content/menu_scenes/main_menu_build.hpp"
 #include "content/menu_scenes/menu_layout.hpp"
+#include "content/world/display_wheel.hpp"
 #include "content/world/ground_meshes.hpp"
+#include "content/world/time_of_day.hpp"
 #include "content/world/vehicle_dressing.hpp"
 #include "content/world/world_models.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/reflection_probe.hpp"
 #include "engine/render/render_device.hpp"
 #include "engine/render/render_world.hpp"
 #include "game/cameras/cam_rotate.hpp"
 #include "game/cameras/rg_rotate_around.hpp"
+#include "game/effects/planar_realtime_reflection.hpp"
 #include "game/effects/realtime_reflections.hpp"
+#include "game/effects/sky_box_changer.hpp"
 #include "game/garage/vehicle_body_material.hpp"
 #include "game/garage/vehicle_extras.hpp"
 #include "game/garage/vehicle_wheels_controller.hpp"
@@ -50,9 +55,11 @@ rw::GameObject& vehicleModel(rw::Scene& scene, rw::GameObject& parent, const std
       body, 0.0F);
   rw::GameObject& shell = *dressing.body.get();
   content::seatDriver(scene, vehicle, spec, 0.0F);
-  if (wheels != nullptr && rw::render::renderDevice(scene.engine()) != nullptr) {
+  if (wheels != nullptr) {
     // The vehicle on show gleams with its surroundings: a cube map taken from the body's centre,
-    // one face a frame. Only runs that draw take it.
+    // one face a frame (nothing is drawn in a run that draws nothing, or at a quality level without
+    // reflections). Its probe hands the same picture to the glossy things around it that bring
+    // none of their own: the rims and the turntable.
     auto& surroundings = shell.addComponent<RealtimeReflections>();
     surroundings.cubemapSize = 64;
     surroundings.nearClip = 0.1F;
@@ -62,6 +69,9 @@ rw::GameObject& vehicleModel(rw::Scene& scene, rw::GameObject& parent, const std
     if (!body->hasProperty(RealtimeReflections::CubeProperty)) {
       body->setTexture(RealtimeReflections::CubeProperty, "");
     }
+    rw::GameObject& probe = scene.create("ReflectionProbe", &vehicle);
+    surroundings.reflectionProbes.push_back(
+        probe.addComponent<rw::render::ReflectionProbe>().handleAs<rw::render::ReflectionProbe>());
   }
   if (wheels != nullptr) {
     const std::vector<rw::ObjectHandle>& w = dressing.wheels;
@@ -103,21 +113,38 @@ rw::Template tyreTemplate(const WheelSet& set) {
 
 /// The showroom around the turntable: a tiled floor, a wall all the way round, spotlights on the
 /// vehicle and a soft indoor light, so that the paint has something to reflect.
-void buildShowroom(rw::Scene& scene, rw::GameObject& stage) {
+void buildShowroom(rw::Scene& scene, rw::GameObject& stage, const MainMenuBuild& build) {
   rw::GameObject& room = scene.create("Showroom", &stage);
   rw::render::MaterialRef floorLook = rw::render::makeMaterial("ShowroomFloor");
   floorLook->setMainTexture("textures/showroom_floor");
   floorLook->setMainTextureScale({8.0F, 8.0F});
   floorLook->setFloat("_GlossMapScale", 0.6F);
+  // The polished tiles mirror the vehicle, the turntable and the room, at High only: the second
+  // drawing of the room doubled the menu's frame at Medium on the software rasteriser (12 to 25 ms
+  // at 1280 x 720), at any size of its picture.
+  floorLook->setTexture("_ReflectionTex", "");
+  floorLook->setFloat("_ReflectionStrength", 0.22F);
   rw::GameObject& floor = scene.create("ShowroomFloor", &room);
   floor.transform().localPosition = {0.0F, -0.06F, 0.0F};
   floor.transform().localScale = {36.0F, 1.0F, 36.0F};
   meshOn(floor, rw::render::MeshKind::Plane, floorLook).castShadows = false;
+  auto& mirror = floor.addComponent<PlanarRealtimeReflection>();
+  mirror.m_TextureResolution = 512;
+  mirror.minimumQuality = 2;
+
+  // The sky through the windows, a different one each time the menu opens.
+  auto& skies = scene.create("ShowroomSky", &room).addComponent<SkyBoxChanger>();
+  skies.Skybox1 = content::skyMaterial(content::ClearSky);
+  skies.Skybox2 = content::skyMaterial(content::HazySky);
+  skies.Skybox3 = content::skyMaterial(content::DuskSky);
+  skies.Skybox4 = content::skyMaterial(content::NightSky);
+  skies.Skybox5 = content::skyMaterial(content::OvercastSky);
 
   if (rw::render::RenderWorld* world = rw::render::renderWorld(scene.engine())) {
     constexpr const char* WallMesh = "showroom/wall";
     if (world->meshes().find(WallMesh) == nullptr) {
-      world->meshes().add(WallMesh, content::buildRoundWall(15.0F, 7.0F, 32, 12.0F));
+      // Tall windows in every other panel, their sills above the floor's far edge.
+      world->meshes().add(WallMesh, content::buildRoundWall(15.0F, 7.0F, 32, 12.0F, {2, 1.4F, 5.6F}));
     }
     // The wall is a backdrop with its light painted in: unlit, it costs the software renderer
     // a fraction of a lit surface across half the screen.
@@ -140,6 +167,15 @@ void buildShowroom(rw::Scene& scene, rw::GameObject& stage) {
     indoor.fogEnd = 0.0F;  // a room has no haze
     indoor.cloudAmount = 0.0F;
     world->setEnvironment(scene, indoor);
+  }
+
+  // Wheels on show around the room, turning on their plinths: the first few sets of the wheel shop.
+  const std::vector<WheelSet>& sets = build.catalog.wheelSets;
+  for (std::size_t i = 0; i < std::min<std::size_t>(sets.size(), 3); ++i) {
+    const float angle = glm::radians(-40.0F + 40.0F * static_cast<float>(i));
+    const glm::vec3 at{std::sin(angle) * 10.5F, 0.0F, std::cos(angle) * 10.5F};
+    content::buildDisplayWheel(scene, room, "DisplayWheel" + std::to_string(i + 1), at, glm::vec3(0.0F),
+                               sets[i].rimColour, sets[i].spokes);
   }
 
   // Two spotlights on the turntable from either side, high up (the quality levels light at most
@@ -169,7 +205,7 @@ void buildGarageStage(rw::Scene& scene, MainMenuBuild& build) {
   rw::GameObject& turntable = scene.create("Turntable", &stage);
   turntable.transform().localPosition = {0.0F, 0.0F, 0.0F};
   build.turntable = turntable.handle();
-  buildShowroom(scene, stage);
+  buildShowroom(scene, stage, build);
   // The turntable's disc: brushed metal with a dark rim.
   rw::render::MaterialRef disc = rw::render::makeMaterial("StageFloor");
   disc->setColor({0.55F, 0.57F, 0.6F, 1.0F});

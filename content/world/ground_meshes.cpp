@@ -126,6 +126,49 @@ rw::render::MeshData buildRoadEdges(const TaskLevelData& level, float shoulder, 
 
 namespace ringway::content {
 
+rw::render::MeshData buildRoundWall(float radius, float height, int segments, float tile,
+                                    WallWindows windows) {
+  segments = std::max(segments, 3);
+  rw::render::MeshData mesh;
+  const float around = 2.0F * glm::pi<float>() * radius / tile;
+  const float safeHeight = std::max(height, 1e-3F);
+  const float bottom = std::clamp(windows.bottom, 0.0F, height);
+  const float top = std::clamp(windows.top, bottom, height);
+  // One quad of segment `i` from height `from` to `to`; each has its own corners, so that an
+  // opening's edges stay sharp.
+  const auto band = [&](int i, float from, float to) {
+    if (to <= from) {
+      return;
+    }
+    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+    for (const int side : {i, i + 1}) {
+      const float t = static_cast<float>(side) / static_cast<float>(segments);
+      const float angle = t * 2.0F * glm::pi<float>();
+      const glm::vec3 out(std::sin(angle), 0.0F, std::cos(angle));
+      mesh.vertices.push_back(
+          {out * radius + glm::vec3(0.0F, from, 0.0F), -out, {t * around, from / safeHeight}});
+      mesh.vertices.push_back(
+          {out * radius + glm::vec3(0.0F, to, 0.0F), -out, {t * around, to / safeHeight}});
+    }
+    // Counter-clockwise seen from the centre, where the normals point.
+    mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
+  };
+  for (int i = 0; i < segments; ++i) {
+    if (windows.every > 0 && i % windows.every == 0 && top > bottom) {
+      band(i, 0.0F, bottom);
+      band(i, top, height);
+    } else {
+      band(i, 0.0F, height);
+    }
+  }
+  mesh.subMeshes = {{0, static_cast<std::uint32_t>(mesh.indices.size())}};
+  return mesh;
+}
+
+}  // namespace ringway::content
+
+namespace ringway::content {
+
 rw::render::MeshData buildRoundWall(float radius, float height, int segments, float tile) {
   segments = std::max(segments, 3);
   rw::render::MeshData mesh;

@@ -22,8 +22,18 @@ namespace ringway::content {
 
 namespace ringway::content {
 
+/// Openings in a round wall: every `every`-th segment (from the first) is open between the
+/// heights `bottom` and `top`. `every` 0 leaves the wall closed.
+struct WallWindows {
+  int every = 0;
+  float bottom = 0.0F;
+  float top = 0.0F;
+};
+
 /// A round wall seen from inside (a showroom's): `radius` from the centre, `height` tall, its
-/// texture repeated every `tile` metres around and once up its height.
-[[nodiscard]] rw::render::MeshData buildRoundWall(float radius, float height, int segments, float tile);
+/// texture repeated every `tile` metres around and once up its height, with `windows` cut in it
+/// (what lies behind an opening shows through it: the sky, where nothing else is).
+[[nodiscard]] rw::render::MeshData buildRoundWall(float radius, float height, int segments, float tile,
+                                                  WallWindows windows = {});
 
 }  // namespace ringway::content

@@ -71,6 +71,8 @@ void LevelDressing::onEnable() {
                              level.timeOfDay + "', which is lit as noon");
     }
     world->setEnvironment(gameObject().scene(), timeOfDay(level.timeOfDay));
+    // The sky picture of the same time of day, whose horizon the fog above fades into.
+    world->setSkyMaterial(gameObject().scene(), timeOfDaySky(level.timeOfDay));
   }
   if (!built_ && rw::render::renderDevice(engine()) != nullptr) {
     build();

@@ -1,9 +1,13 @@
 #include "game/effects/planar_realtime_reflection.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/engine.hpp"
+#include "engine/platform/platform.hpp"
 #include "engine/render/mesh_data.hpp"
+#include "engine/render/quality_levels.hpp"
 #include "engine/render/skybox.hpp"
 #include "game/effects/reflection_math.hpp"
 
@@ -41,13 +45,19 @@ std::optional<PlanarRealtimeReflection::MeshPoint> PlanarRealtimeReflection::fir
 }
 
 void PlanarRealtimeReflection::ensureTexture(rw::render::RenderDevice& device) {
-  if (m_ReflectionTexture != nullptr && m_OldReflectionTextureSize == m_TextureResolution) {
+  // The quality level may draw the picture smaller than asked; a change of level replaces it too.
+  const float scale = std::clamp(rw::render::currentQuality(engine()).reflectionScale, 0.0F, 1.0F);
+  const int size = std::max(MinTextureSize,
+                            static_cast<int>(std::lround(static_cast<float>(m_TextureResolution) * scale)));
+  if (m_ReflectionTexture != nullptr && m_OldReflectionTextureSize == m_TextureResolution &&
+      drawnSize_ == size) {
     return;
   }
   m_ReflectionTexture.reset();
-  m_ReflectionTexture = device.createRenderTexture(
-      "__SurfaceReflection" + std::to_string(handle().slotIndex()), m_TextureResolution, m_TextureResolution,
-      16, rw::render::TextureShape::Flat);
+  m_ReflectionTexture =
+      device.createRenderTexture("__SurfaceReflection" + std::to_string(handle().slotIndex()), size, size, 16,
+                                 rw::render::TextureShape::Flat);
+  drawnSize_ = size;
   m_ReflectionTexture->isPowerOfTwo = true;
   m_ReflectionTexture->hideAndDontSave = true;
   m_OldReflectionTextureSize = m_TextureResolution;
@@ -78,7 +88,8 @@ void PlanarRealtimeReflection::willRenderObject(const rw::render::CameraView& cu
   auto* renderer = gameObject().getComponent<rw::render::MeshRenderer>();
   const rw::render::Camera* currentCamera = current.camera.get();
   if (!isActiveAndEnabled() || renderer == nullptr || renderer->sharedMaterial() == nullptr ||
-      !renderer->isActiveAndEnabled() || currentCamera == nullptr) {
+      !renderer->isActiveAndEnabled() || currentCamera == nullptr ||
+      engine().platform().qualityLevel() < minimumQuality) {
     return;
   }
   const std::optional<MeshPoint> vertex = firstVertex();

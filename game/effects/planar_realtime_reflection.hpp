@@ -20,7 +20,8 @@ namespace ringway {
 /// about to draw the surface, a hidden reflection camera of that camera draws the scene mirrored
 /// in the surface's plane into `m_ReflectionTexture`, and the surface's materials receive the
 /// texture ("_ReflectionTex", where they have that property) and the matrix that maps the surface
-/// onto it ("_ProjMatrix"). Objects on layer 4 never show in the reflection.
+/// onto it ("_ProjMatrix"). Objects on layer 4 never show in the reflection. The picture is drawn at
+/// `m_TextureResolution` times the quality level's `reflectionScale` a side.
 class PlanarRealtimeReflection : public rw::Component, public rw::render::WillRenderListener {
  public:
   static constexpr std::string_view TypeName = "PlanarRealtimeReflection";
@@ -40,6 +41,10 @@ class PlanarRealtimeReflection : public rw::Component, public rw::render::WillRe
   std::vector<std::pair<rw::Handle<rw::render::Camera>, rw::Handle<rw::render::Camera>>> m_ReflectionCameras;
   rw::render::RenderTextureRef m_ReflectionTexture;
   int m_OldReflectionTextureSize = 0;
+  /// The lowest quality level (an index of `rw::render::QualityLevels`) at which this surface
+  /// draws its reflection; below it the surface keeps whatever picture it last had, if any. A
+  /// decorative mirror whose cost outweighs it at Medium asks for High.
+  int minimumQuality = 0;
   /// Set while any surface draws its reflection, so that reflections never draw reflections.
   static bool s_InsideRendering;
 
@@ -56,7 +61,12 @@ class PlanarRealtimeReflection : public rw::Component, public rw::render::WillRe
   void ensureTexture(rw::render::RenderDevice& device);
   [[nodiscard]] rw::render::Camera* reflectionCameraFor(const rw::render::Camera& current);
 
+  /// The smallest picture a reflection is drawn at, pixels a side.
+  static constexpr int MinTextureSize = 16;
+
   std::optional<std::pair<rw::render::MeshKind, std::string>> meshKey_;
+  /// The side of the picture as made: `m_TextureResolution` times the quality level's share.
+  int drawnSize_ = 0;
   MeshPoint first_{};
 };
 

@@ -246,6 +246,7 @@ void GlRenderer::drawCamera(const Camera& camera, const ViewOverrides& overrides
     view.environment = world->environment(camera.gameObject().scene());
   }
   view.reflections = quality.reflections;
+  view.probes = quality.probeReflections;
 
   const CameraView current{camera.handleAs<Camera>(), view.view, view.projection, view.position, aspect};
   notifyListeners(current, view.projection * view.view, view.cullingMask);

@@ -173,6 +173,7 @@ void SceneDrawer::drawSky(const ViewParams& view, TextureResolver& textures) {
   api_->Uniform3fv(sky_.uniform("uSunDirection"), 1, glm::value_ptr(sun_.direction));
   const bool own = view.environment.has_value();
   api_->Uniform1i(sky_.uniform("uHasEnvironment"), own ? 1 : 0);
+  api_->Uniform1i(sky_.uniform("uHaze"), own && view.environment->hasFog() ? 1 : 0);
   api_->Uniform1f(sky_.uniform("uExposure"),
                   own && sky.hasFloat("_Exposure") ? sky.getFloat("_Exposure") : 1.0F);
   if (own) {
@@ -368,8 +369,11 @@ void SceneDrawer::drawPending(const Pending& pending, const ViewParams& view, co
   BoundTexture reflection;
   if (variant.lit && view.reflections) {
     cube = textures.resolve(material.texture(CubeProperty));
-    if (cube.id == 0 && !scene.probes.empty() && glossOf(material) >= MinProbeGloss) {
-      // The nearest probe's cube map lights glossy surfaces that bring none.
+    // The nearest probe's cube map lights glossy surfaces that bring none, except mirrors (a
+    // polished floor, a wet road): their own planar reflection shows the same surroundings, and a
+    // cube map lookup across a floor filling half the screen would double what its pixels cost.
+    if (cube.id == 0 && view.probes && !scene.probes.empty() && glossOf(material) >= MinProbeGloss &&
+        !material.hasProperty(ReflectionTexProperty)) {
       const glm::vec3 centre(item.world[3]);
       const ProbeItem* nearest = &scene.probes.front();
       for (const ProbeItem& probe : scene.probes) {

@@ -60,6 +60,8 @@ struct ViewParams {
   bool blobShadows = false;
   /// Cube map and planar reflections are sampled.
   bool reflections = true;
+  /// Glossy surfaces without a cube map of their own take the nearest probe's.
+  bool probes = true;
 };
 
 /// The sun of a view: the environment's, or the first directional light of a scene without one.

@@ -206,6 +206,9 @@ uniform vec3 uSunColor;
 uniform sampler2D uClouds;
 // Brightness of a scene's own sky (the sky material's exposure).
 uniform float uExposure;
+// An outdoor scene's own sky (an environment with fog): a sky picture is hazed into the fog at the
+// horizon and the sun is drawn on it.
+uniform int uHaze;
 out vec4 fragColor;
 const float PI = 3.14159265;
 void main() {
@@ -218,7 +221,13 @@ void main() {
   float sun = max(dot(dir, -uSunDirection), 0.0);
   if (uHasPanorama != 0) {
     vec2 uv = vec2(atan(turned.x, turned.z) / (2.0 * PI) + 0.5, asin(clamp(turned.y, -1.0, 1.0)) / PI + 0.5);
-    color = texture(uPanorama, uv).rgb * uSkyColor.rgb;
+    // The picture is magnified at any field of view worth having: its top level, read without
+    // derivatives, which would pick a blurred level along the seam where the longitude wraps.
+    color = textureLod(uPanorama, uv, 0.0).rgb * uSkyColor.rgb;
+    if (uHaze != 0) {
+      color = mix(color, uFogColor, 1.0 - smoothstep(-0.02, 0.12, turned.y));
+      color += uSunColor * (pow(sun, 900.0) * 3.0 + pow(sun, 14.0) * 0.18) * (1.0 - 0.6 * uCloudAmount);
+    }
   } else if (uHasEnvironment != 0) {
     float up = turned.y;
     color = mix(uHorizon, uZenith, pow(clamp(up, 0.0, 1.0), 0.55));

@@ -48,8 +48,9 @@ const std::map<std::string, std::string>& unplaced() {
       {"CapsuleCollider", "engine shape; the scenes use boxes"},
       {"MeshCollider", "engine shape; the scenes use boxes"},
       {"SphereCollider", "engine shape; the scenes use boxes"},
-      {"ReflectionProbe", "engine part of the reflection effects below"},
-      {"Skybox", "engine sky; the scenes draw a plain sky colour"},
+      {"Skybox",
+       "a camera's own sky: every placed camera shows its scene's (a level's time of day, the showroom's "
+       "windows); the reflection cameras take one as they are made"},
       // Built from templates when their moment comes, not with the scene.
       {"InformationDialogueHandler", "the information dialog's template, opened by its notice check"},
       {"PrivacyPolicyHandler", "the privacy dialog's template, opened by its notice check"},
@@ -60,12 +61,6 @@ const std::map<std::string, std::string>& unplaced() {
       {"Autopilot", "added to the player's vehicle by the demo and by scenarios ('autopilot on')"},
       // Held back on purpose.
       {"DemoScript", "the demo's driver, made by the demo run"},
-      {"SkyBoxChanger", "the scenes have no sky materials to choose from"},
-      // Still to be placed, each by the work that owns its screen.
-      {"PlanarRealtimeReflection", "real-time reflections: the renderer work"},
-      {"RealtimeReflections", "real-time reflections: the renderer work"},
-      {"WetRoadReflection", "real-time reflections: the renderer work"},
-      {"TyreSpin", "turning props of the garage stage: the world work"},
   };
   return list;
 }
