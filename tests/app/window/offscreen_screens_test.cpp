@@ -15,6 +15,7 @@
 #include "app/scenario/runner.hpp"
 #include "app/window/screen_attachment.hpp"
 #include "engine/platform/sdl_window.hpp"
+#include "tests/support/offscreen_window.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace ringway::testing {
@@ -112,12 +113,8 @@ double differingShare(const Image& a, const Image& b) {
 class OffscreenScreensTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    rw::WindowOptions options;
-    options.offscreen = true;
-    options.width = 640;
-    options.height = 360;
     std::string error;
-    window_ = rw::SdlWindow::open(options, error);
+    window_ = ringway::testing::openOffscreenWindow(640, 360, error);
     if (window_ == nullptr) {
       GTEST_SKIP() << "no OpenGL context can be made here: " << error;
     }

@@ -12,6 +12,7 @@
 #include "app/scenario/runner.hpp"
 #include "app/window/screen_attachment.hpp"
 #include "engine/platform/sdl_window.hpp"
+#include "tests/support/offscreen_window.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace ringway::testing {
@@ -69,12 +70,8 @@ PlateSeen lookAtPlate(const std::filesystem::path& file) {
 class PlateInPlayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    rw::WindowOptions options;
-    options.offscreen = true;
-    options.width = Width;
-    options.height = Height;
     std::string error;
-    window_ = rw::SdlWindow::open(options, error);
+    window_ = ringway::testing::openOffscreenWindow(Width, Height, error);
     if (window_ == nullptr) {
       GTEST_SKIP() << "no OpenGL context can be made here: " << error;
     }

@@ -23,6 +23,7 @@
 #include "game/effects/wet_road_reflection.hpp"
 #include "game/shell/pref_keys.hpp"
 #include "game/shell/scene_names.hpp"
+#include "tests/support/offscreen_window.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace ringway::testing {
@@ -37,12 +38,8 @@ constexpr int WetLevel = 4;
 class ReflectionsPlacedTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    rw::WindowOptions options;
-    options.offscreen = true;
-    options.width = 320;
-    options.height = 180;
     std::string error;
-    window_ = rw::SdlWindow::open(options, error);
+    window_ = ringway::testing::openOffscreenWindow(320, 180, error);
     if (window_ == nullptr) {
       GTEST_SKIP() << "no OpenGL context can be made here: " << error;
     }

@@ -9,6 +9,7 @@
 #include "engine/render/gl/gl_renderer.hpp"
 #include "game/ads/ad_framework.hpp"
 #include "game/shell/pref_keys.hpp"
+#include "tests/support/offscreen_window.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace ringway::testing {
@@ -17,12 +18,8 @@ namespace {
 // A run that draws gets every system a headless run has: the advertising framework with the
 // command line's server among them.
 TEST(ScreenSessionTest, ADrawingRunHasTheHeadlessRunsSystemsAndTheAdsServerItWasGiven) {
-  rw::WindowOptions options;
-  options.offscreen = true;
-  options.width = 320;
-  options.height = 180;
   std::string error;
-  std::unique_ptr<rw::SdlWindow> window = rw::SdlWindow::open(options, error);
+  std::unique_ptr<rw::SdlWindow> window = ringway::testing::openOffscreenWindow(320, 180, error);
   if (window == nullptr) {
     GTEST_SKIP() << "no OpenGL context can be made here: " << error;
   }
@@ -38,12 +35,8 @@ TEST(ScreenSessionTest, ADrawingRunHasTheHeadlessRunsSystemsAndTheAdsServerItWas
 // The platform starts at its highest level; the player's stored level (1 on a first start) is
 // the one the very first frame is drawn at, before any settings screen has run.
 TEST(ScreenSessionTest, TheFirstFrameIsDrawnAtTheStoredQualityLevel) {
-  rw::WindowOptions options;
-  options.offscreen = true;
-  options.width = 320;
-  options.height = 180;
   std::string error;
-  std::unique_ptr<rw::SdlWindow> window = rw::SdlWindow::open(options, error);
+  std::unique_ptr<rw::SdlWindow> window = ringway::testing::openOffscreenWindow(320, 180, error);
   if (window == nullptr) {
     GTEST_SKIP() << "no OpenGL context can be made here: " << error;
   }

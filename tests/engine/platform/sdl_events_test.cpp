@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/platform/sdl_window.hpp"
+#include "tests/support/offscreen_window.hpp"
 
 namespace ringway::testing {
 namespace {
@@ -21,12 +22,8 @@ class RecordedText final : public rw::TextInputSink {
 class SdlEventsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    rw::WindowOptions options;
-    options.offscreen = true;
-    options.width = 200;
-    options.height = 100;
     std::string error;
-    window = rw::SdlWindow::open(options, error);
+    window = ringway::testing::openOffscreenWindow(200, 100, error);
     if (window == nullptr) {
       GTEST_SKIP() << "no offscreen SDL window can be made here: " << error;
     }

@@ -14,6 +14,7 @@
 #include "engine/render/render_world.hpp"
 #include "engine/ui/interface_system.hpp"
 #include "tests/support/engine_fixture.hpp"
+#include "tests/support/offscreen_window.hpp"
 
 namespace ringway::testing {
 
@@ -49,12 +50,8 @@ class GlFixture : public EngineFixture {
   static constexpr int Height = 90;
 
   void SetUp() override {
-    rw::WindowOptions options;
-    options.offscreen = true;
-    options.width = Width;
-    options.height = Height;
     std::string error;
-    window_ = rw::SdlWindow::open(options, error);
+    window_ = ringway::testing::openOffscreenWindow(Width, Height, error);
     if (window_ == nullptr) {
       GTEST_SKIP() << "no OpenGL context can be made here: " << error;
     }
