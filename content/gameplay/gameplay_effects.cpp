@@ -157,7 +157,7 @@ void placeResultEffects(rw::Scene& scene) {
 }  // namespace
 
 void buildEffects(rw::Scene& scene) {
-  rw::GameObject* levels = scene.findAny("TaskLevels");
+  rw::GameObject* levels = scene.findAny(TaskLevelsRoot);
   if (levels == nullptr) {
     return;
   }

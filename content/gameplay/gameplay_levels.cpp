@@ -264,7 +264,7 @@ void buildLayout(rw::Scene& scene, rw::GameObject& root, const TaskLevelData& le
 }  // namespace
 
 void buildLevels(rw::Scene& scene, const std::vector<TaskLevelData>& levels) {
-  rw::GameObject& root = scene.create("TaskLevels");
+  rw::GameObject& root = scene.create(std::string(TaskLevelsRoot));
   const Looks looks = makeLooks();
   for (const TaskLevelData& level : levels) {
     buildLayout(scene, root, level, looks);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,25 @@ class TaskTimer;
 }  // namespace ringway
 
 namespace ringway::content::gameplay {
+
+/// The object holding one layout per task level, as `buildLevels` names it.
+inline constexpr std::string_view TaskLevelsRoot = "TaskLevels";
+
+/// Runs `visit` on each task level's layout (each child of `TaskLevelsRoot`). Returns false, having
+/// visited nothing, in a scene without task levels (the parking challenges).
+template <class Visit>
+bool forEachTaskLevel(rw::Scene& scene, Visit&& visit) {
+  rw::GameObject* levels = scene.findAny(TaskLevelsRoot);
+  if (levels == nullptr) {
+    return false;
+  }
+  for (const rw::ObjectHandle& handle : levels->children()) {
+    if (rw::GameObject* layout = handle.get()) {
+      visit(*layout);
+    }
+  }
+  return true;
+}
 
 /// What the parts of the driving level scene share while it is built, step by step.
 struct SceneState {

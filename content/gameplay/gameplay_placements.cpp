@@ -1,5 +1,6 @@
 #include "content/gameplay/gameplay_placements.hpp"
 
+#include "content/gameplay/gameplay_parts.hpp"
 #include "content/widgets.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -57,56 +58,46 @@ constexpr float BlinkSeconds = 3.0F;
 
 /// A volume under each task level that restarts the level when the vehicle falls off the world.
 void placeFallCatchers(rw::Scene& scene) {
-  rw::GameObject* levels = scene.findAny("TaskLevels");
-  if (levels == nullptr) {
-    return;
-  }
-  for (const rw::ObjectHandle& handle : levels->children()) {
-    rw::GameObject* layout = handle.get();
-    if (layout == nullptr) {
-      continue;
-    }
-    rw::GameObject& catcher = scene.create("FallCatcher", layout);
+  forEachTaskLevel(scene, [&scene](rw::GameObject& layout) {
+    rw::GameObject& catcher = scene.create("FallCatcher", &layout);
     catcher.transform().setPosition({0.0F, FallCatcherDepth, 0.0F});
     catcher.addComponent<rw::physics::BoxCollider>(glm::vec3(4000.0F, 10.0F, 4000.0F)).setTrigger(true);
     catcher.addComponent<GameFailed>();
     // The second checkpoint of a level records its pass as well as the first one does.
-    if (rw::GameObject* second = layout->findChild("Checkpoint2")) {
+    if (rw::GameObject* second = layout.findChild("Checkpoint2")) {
       second->addComponent<CheckerSecond>();
     }
-  }
+  });
 }
 
 /// The edge of each task level's open country: four walls of trigger around the road, well out in
 /// the fields, that put a vehicle which drove off that far back where the Reset button would
 /// (the furthest ring passed) or, once the checkpoint near the finish is passed, there.
 void placeCheckpointReturns(rw::Scene& scene) {
-  rw::GameObject* levels = scene.findAny("TaskLevels");
   rw::GameObject* controllerObject = scene.findAny("GameController");
   auto* respawn = controllerObject != nullptr ? controllerObject->getComponent<RoadRespawn>() : nullptr;
-  if (levels == nullptr || respawn == nullptr) {
+  if (respawn == nullptr) {
     return;
   }
-  for (const rw::ObjectHandle& handle : levels->children()) {
-    rw::GameObject* layout = handle.get();
-    const rw::GameObject* road = layout != nullptr ? layout->findChild("Road") : nullptr;
+  forEachTaskLevel(scene, [&scene, respawn](rw::GameObject& layout) {
+    const rw::GameObject* road = layout.findChild("Road");
     const auto* path = road != nullptr ? road->getComponent<CoursePath>() : nullptr;
     if (path == nullptr || path->points.size() < 2) {
-      continue;
+      return;
     }
-    rw::GameObject& progress = scene.create("RoadReturnPoint", layout);
+    rw::GameObject& progress = scene.create("RoadReturnPoint", &layout);
     progress.addComponent<RoadReturnPoint>().respawn = respawn->handleAs<RoadRespawn>();
-    if (const rw::GameObject* start = layout->findChild("PlayerStart")) {
+    if (const rw::GameObject* start = layout.findChild("PlayerStart")) {
       progress.transform().setPosition(start->transform().position());
       progress.transform().setRotation(start->transform().rotation());
     }
     // The checkpoint's own return point: on the road where it crosses, facing along it.
-    rw::GameObject* checkpoint = layout->findChild("Checkpoint1");
+    rw::GameObject* checkpoint = layout.findChild("Checkpoint1");
     rw::GameObject* passed = &progress;
     if (checkpoint != nullptr) {
       const RoadPose pose = roadPoseAt(*path, path->nearestDistance({checkpoint->transform().position().x,
                                                                      checkpoint->transform().position().z}));
-      passed = &scene.create("CheckpointReturn", layout);
+      passed = &scene.create("CheckpointReturn", &layout);
       passed->transform().setPosition({pose.position.x, respawn->dropHeight, pose.position.y});
       passed->transform().setEulerAngles({0.0F, pose.heading, 0.0F});
     }
@@ -130,7 +121,7 @@ void placeCheckpointReturns(rw::Scene& scene) {
                           {"BoundaryEast", {high.x + BoundaryDepth * 0.5F, mid.y}, {BoundaryDepth, span.y}},
                           {"BoundaryWest", {low.x - BoundaryDepth * 0.5F, mid.y}, {BoundaryDepth, span.y}}};
     for (const Wall& wall : walls) {
-      rw::GameObject& edge = scene.create(wall.name, layout);
+      rw::GameObject& edge = scene.create(wall.name, &layout);
       edge.transform().setPosition({wall.centre.x, BoundaryHeight * 0.5F - 10.0F, wall.centre.y});
       edge.addComponent<rw::physics::BoxCollider>(glm::vec3(wall.size.x, BoundaryHeight, wall.size.y))
           .setTrigger(true);
@@ -141,7 +132,7 @@ void placeCheckpointReturns(rw::Scene& scene) {
         back.CP_Checker = checker->handleAs<Checker>();
       }
     }
-  }
+  });
 }
 
 /// The level-complete screen's own parts: the in-play interface and timer go, time all but
@@ -348,16 +339,8 @@ rw::GameObject& flag(rw::Scene& scene, rw::GameObject& pole, const std::string& 
 /// What moves in a level for show: the nitro pickups turn and bob, each ring drops into place as
 /// it appears, the finish flag swings and the start flag rocks.
 void placeLevelMotion(rw::Scene& scene) {
-  rw::GameObject* levels = scene.findAny("TaskLevels");
-  if (levels == nullptr) {
-    return;
-  }
-  for (const rw::ObjectHandle& handle : levels->children()) {
-    rw::GameObject* layout = handle.get();
-    if (layout == nullptr) {
-      continue;
-    }
-    for (const rw::ObjectHandle& child : layout->children()) {
+  const bool anyLevel = forEachTaskLevel(scene, [&scene](rw::GameObject& layout) {
+    for (const rw::ObjectHandle& child : layout.children()) {
       rw::GameObject* object = child.get();
       if (object == nullptr || !object->name().starts_with("Nitro")) {
         continue;
@@ -370,26 +353,29 @@ void placeLevelMotion(rw::Scene& scene) {
       bob.upperLimit = 0.4F;
       bob.lowerLimit = 0.0F;
     }
-    if (rw::GameObject* rings = layout->findChild("Rings")) {
+    if (rw::GameObject* rings = layout.findChild("Rings")) {
       for (const rw::ObjectHandle& ring : rings->children()) {
         if (rw::GameObject* model = ring ? ring->findChild("RingModel") : nullptr) {
           model->addComponent<SpringBehavior>().yDisplacement = 2.0F;
         }
       }
     }
-    if (rw::GameObject* destination = layout->findChild("Destination")) {
+    if (rw::GameObject* destination = layout.findChild("Destination")) {
       auto& swing =
           flag(scene, *destination, "FinishPole", {9.0F, 0.0F, 0.0F}).addComponent<PendulumHandler>();
       swing.upperLimit = 12.0F;
       swing.lowerLimit = -12.0F;
     }
-    if (rw::GameObject* start = layout->findChild("StartLine")) {
+    if (rw::GameObject* start = layout.findChild("StartLine")) {
       auto& rock = flag(scene, *start, "StartPole", {-9.0F, 0.0F, 0.0F}).addComponent<RotationToandFro>();
       rock.Rotation = {0.0F, 20.0F, 0.0F};
       rock.AnimationTime = 1.5F;
     }
-  }
+  });
   // The sky turns slowly over every level; without a sky nothing happens.
+  if (!anyLevel) {
+    return;
+  }
   scene.create("SkyTurner").addComponent<SkyboxRotation>().RotationSpeed = 0.5F;
 }
 
