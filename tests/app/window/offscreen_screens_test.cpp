@@ -15,6 +15,7 @@
 #include "app/scenario/runner.hpp"
 #include "app/window/screen_attachment.hpp"
 #include "engine/platform/sdl_window.hpp"
+#include "tests/app/window/drawn_scenario.hpp"
 #include "tests/support/offscreen_window.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -131,15 +132,9 @@ class OffscreenScreensTest : public ::testing::Test {
       std::filesystem::remove(picture(stop));
       script << stop.steps << "screenshot \"" << picture(stop).filename().string() << "\"\n";
     }
-    const std::filesystem::path file = shots_ / (name + ".scn");
-    std::ofstream(file) << script.str();
-    scenario::RunSettings settings{data_.path() / name, 60, 0, {}};
-    settings.screenshotFolder = shots_;
-    rw::SdlWindow* window = window_.get();
-    settings.attachScreen = [window](rw::Engine& engine) { return window::attachScreen(engine, *window); };
-    std::ostringstream out;
-    std::ostringstream err;
-    ASSERT_EQ(scenario::runScenarioFile(file, settings, out, err), 0) << out.str() << err.str();
+    const DrawnRun run =
+        runDrawnScenario(*window_, shots_ / (name + ".scn"), script.str(), data_.path() / name, shots_);
+    ASSERT_EQ(run.status, 0) << run.output;
 
     std::vector<Image> pictures;
     for (const Stop& stop : stops) {
@@ -199,15 +194,11 @@ TEST_F(OffscreenScreensTest, ScreenshotsGoIntoTheFolderAndNeverReplaceAFile) {
   const std::filesystem::path folder = data_.path() / "shots";
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "menu.png") << "an earlier picture";
-  const std::filesystem::path file = data_.path() / "numbered.scn";
-  std::ofstream(file) << "launch MainMenu\nframes 2\nscreenshot menu.png\nscreenshot menu.png\n";
-  scenario::RunSettings settings{data_.path() / "numbered", 60, 0, {}};
-  settings.screenshotFolder = folder;
-  rw::SdlWindow* window = window_.get();
-  settings.attachScreen = [window](rw::Engine& engine) { return window::attachScreen(engine, *window); };
-  std::ostringstream out;
-  std::ostringstream err;
-  ASSERT_EQ(scenario::runScenarioFile(file, settings, out, err), 0) << out.str() << err.str();
+  const DrawnRun run =
+      runDrawnScenario(*window_, data_.path() / "numbered.scn",
+                       "launch MainMenu\nframes 2\nscreenshot menu.png\nscreenshot menu.png\n",
+                       data_.path() / "numbered", folder);
+  ASSERT_EQ(run.status, 0) << run.output;
   std::ifstream earlier(folder / "menu.png");
   std::string text;
   std::getline(earlier, text);
@@ -216,10 +207,11 @@ TEST_F(OffscreenScreensTest, ScreenshotsGoIntoTheFolderAndNeverReplaceAFile) {
   EXPECT_EQ(readPng(folder / "menu-3.png").width, 640);
 
   // The default folder is the data folder's; a name with a folder part never gets that far.
-  std::ofstream(file) << "launch MainMenu\nscreenshot \"../escape.png\"\n";
-  settings.screenshotFolder.reset();
-  EXPECT_EQ(scenario::runScenarioFile(file, settings, out, err), 2);
-  EXPECT_NE(err.str().find("has a folder part"), std::string::npos) << err.str();
+  const DrawnRun escape = runDrawnScenario(*window_, data_.path() / "numbered.scn",
+                                           "launch MainMenu\nscreenshot \"../escape.png\"\n",
+                                           data_.path() / "numbered", std::nullopt);
+  EXPECT_EQ(escape.status, 2);
+  EXPECT_NE(escape.output.find("has a folder part"), std::string::npos) << escape.output;
   EXPECT_FALSE(std::filesystem::exists(data_.path() / "numbered" / "escape.png"));
 }
 

@@ -3,15 +3,13 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/scenario/runner.hpp"
-#include "app/window/screen_attachment.hpp"
 #include "engine/platform/sdl_window.hpp"
+#include "tests/app/window/drawn_scenario.hpp"
 #include "tests/support/offscreen_window.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -93,15 +91,9 @@ class PlateInPlayTest : public ::testing::Test {
               "click PlateSelectButton\nframes 1\nexpect prefs PlateStyle0 == 1\n"
               "launch GamePlay\nuntil scene GamePlay within 10\nframes 5\n"
            << "screenshot \"" << picture << "\"\n";
-    const std::filesystem::path file = data_.path() / (picture + ".scn");
-    std::ofstream(file) << script.str();
-    scenario::RunSettings settings{data_.path() / picture, 60, 0, {}};
-    settings.screenshotFolder = shots_;
-    rw::SdlWindow* window = window_.get();
-    settings.attachScreen = [window](rw::Engine& engine) { return window::attachScreen(engine, *window); };
-    std::ostringstream out;
-    std::ostringstream err;
-    ASSERT_EQ(scenario::runScenarioFile(file, settings, out, err), 0) << out.str() << err.str();
+    const DrawnRun run = runDrawnScenario(*window_, data_.path() / (picture + ".scn"), script.str(),
+                                          data_.path() / picture, shots_);
+    ASSERT_EQ(run.status, 0) << run.output;
   }
 
   std::unique_ptr<rw::SdlWindow> window_;
